@@ -1,0 +1,44 @@
+# make run   installs what is missing, builds, lays out the program folder run/ and starts the trainer
+# make test  installs what is missing, builds and runs every test, then the Qt-free tests again
+#            under AddressSanitizer and UndefinedBehaviorSanitizer
+# make bench builds optimised benchmarks and prints each figure beside its goal
+
+JOBS ?= $(shell nproc)
+BUILD := build
+ASAN_BUILD := build-asan
+BENCH_BUILD := build-bench
+PROGRAM_FOLDER := run
+
+.PHONY: deps build run test test-main test-asan bench format clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELTO_BENCHMARKS=OFF
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	scripts/layout-program-folder $(BUILD) $(PROGRAM_FOLDER)
+	cd $(PROGRAM_FOLDER) && ./Kelto8
+
+test: test-main test-asan
+
+test-main: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKELTO_WITH_QT=OFF -DKELTO_SANITIZE=ON -DKELTO_BENCHMARKS=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKELTO_WITH_QT=OFF -DKELTO_BENCHMARKS=ON
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target kelto_bench
+	$(BENCH_BUILD)/bench/kelto_bench
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

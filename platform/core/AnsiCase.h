@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelto {
+
+// Windows ANSI letter case for the program's single-byte texts: ASCII, the Cyrillic letters of
+// cp1251 (the program's own code page) and the Latin letters of cp1252 where both pages agree.
+// Where they disagree (0xD7 is Ч in cp1251 but × in cp1252; 0x9F is џ but Ÿ) cp1251 decides.
+unsigned char AnsiLower(unsigned char c);
+unsigned char AnsiUpper(unsigned char c);
+std::string AnsiLowerCase(std::string_view text);
+std::string AnsiUpperCase(std::string_view text);
+
+} // namespace kelto

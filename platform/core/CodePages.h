@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kelto {
+
+// The character sets the fonts window offers, in list order, with their Windows GDI numbers.
+struct CharsetName {
+    const char* name;
+    int number;
+};
+extern const std::array<CharsetName, 19> kCharsetNames;
+
+// The program's own code page, which DEFAULT_CHARSET (1) and unknown numbers stand for.
+inline constexpr const char* kProgramCodePage = "CP1251";
+
+// iconv name of the code page that stores texts of a character set: 204 -> "CP1251",
+// 0 -> "CP1252", 238 -> "CP1250", ... 1 and unknown numbers -> kProgramCodePage.
+std::string CodePageForCharset(int charset);
+
+// Single-byte text in codePage to UTF-8. Bytes the code page leaves undefined become "?".
+std::string ToUtf8(std::string_view bytes, const std::string& codePage);
+// UTF-8 to single-byte text in codePage; a character the code page lacks becomes "?".
+std::string FromUtf8(std::string_view utf8, const std::string& codePage);
+
+bool IsValidUtf8(std::string_view text);
+bool IsPlainAscii(std::string_view text);
+
+} // namespace kelto
