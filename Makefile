@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
 BENCH_BUILD := build-bench
-PROGRAM_FOLDER := run
+PROGRAM_FOLDER := $(BUILD)/program
 
 .PHONY: deps build run test test-main test-asan bench format clean
 
