@@ -1,10 +1,11 @@
 #include "platform/core/AtomicFile.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,17 +17,33 @@ namespace {
     throw FileError("Cannot " + action + " file " + path + ": " + std::strerror(error));
 }
 
+// A path that names a symbolic link is replaced at the file the link points to, so the link
+// stays and the data do not end up in a second copy beside it.
+std::string FollowLinks(const std::string& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
+
+// A replaced file keeps its permissions (a private file stays private); a new one gets those of
+// any other file the user creates.
+mode_t ModeForReplacement(const std::string& path) {
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0)
+        return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 } // namespace
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string temporary = path + ".XXXXXX";
+    const std::string target = FollowLinks(path);
+    std::string temporary = target + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0)
         Fail("create", path, errno);
-    // mkstemp creates 0600; a user's file should be as readable as any other file they save.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    ::fchmod(fd, ModeForReplacement(target));
 
     const char* data = bytes.data();
     std::size_t left = bytes.size();
@@ -49,19 +66,37 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
         ::unlink(temporary.c_str());
         Fail("write", path, syncError != 0 ? syncError : closeError);
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         Fail("replace", path, error);
     }
 }
 
+// Plain read(2) rather than a stream: a stream takes a read error, or a folder given as the
+// path, for the end of an empty file.
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0)
+            break;
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            return false;
+        }
+        content.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    bytes = std::move(content);
+    return true;
 }
 
 } // namespace kelto

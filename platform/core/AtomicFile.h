@@ -14,10 +14,11 @@ public:
 
 // Writes the bytes to a temporary file beside path, flushes it to the disk and renames it over
 // path, so a crash or a full disk leaves either the old file or the new one, never half of one.
+// A symbolic link stays and its target is replaced; a replaced file keeps its permissions.
 // Throws FileError, leaving the old file as it was.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-// The whole file, or nothing when it cannot be opened or read.
+// The whole file, or false and empty bytes when it cannot be opened or read (a folder included).
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
 } // namespace kelto

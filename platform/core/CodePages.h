@@ -21,10 +21,14 @@ inline constexpr const char* kProgramCodePage = "CP1251";
 std::string CodePageForCharset(int charset);
 
 // Single-byte text in codePage to UTF-8. Bytes the code page leaves undefined become "?".
+// Both conversions throw std::invalid_argument for a code page iconv does not know.
 std::string ToUtf8(std::string_view bytes, const std::string& codePage);
-// UTF-8 to single-byte text in codePage; a character the code page lacks becomes "?".
+// UTF-8 to single-byte text in codePage; a character the code page lacks becomes "?", and so
+// does every byte of malformed UTF-8.
 std::string FromUtf8(std::string_view utf8, const std::string& codePage);
 
+// Well-formed UTF-8 as RFC 3629 defines it: no overlong forms, surrogates or values above
+// U+10FFFF.
 bool IsValidUtf8(std::string_view text);
 bool IsPlainAscii(std::string_view text);
 
