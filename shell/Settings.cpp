@@ -1,0 +1,146 @@
+#include "shell/Settings.h"
+
+#include "platform/core/AtomicFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+namespace kelto {
+
+const std::array<std::string_view, Settings::kLineCount> Settings::kDefaults = {
+    "",           // 0
+    "1",          // 1 dictionary mode
+    "0",          // 2 dictionary file
+    kDefaultFont, // 3 comment font
+    kDefaultFont, // 4 font of language 1
+    kDefaultFont, // 5 font of language 2
+    "",           // 6
+    "",           // 7
+    "32",         // 8 left
+    "55",         // 9 top
+    "",           // 10
+    "",           // 11
+    " ",          // 12 voice
+    "",           // 13
+    "",           // 14
+    "0",          // 15 interface language
+    " ",          // 16 word show colours
+    " ",          // 17
+    " ",          // 18
+    "180",        // 19
+    "",           // 20
+    "",           // 21
+    "",           // 22
+    "",           // 23
+    "",           // 24
+    "User name",  // 25
+    "",           // 26
+    "",           // 27
+    "1",          // 28 character set of language 1
+    "1",          // 29 character set of language 2
+};
+
+namespace {
+
+constexpr int kLeftLimit = 770;
+constexpr int kTopLimit = 560;
+constexpr std::string_view kRepairedPosition = "10";
+
+} // namespace
+
+Settings::Settings() : lines_(kDefaults.begin(), kDefaults.end()) {}
+
+std::string Settings::FilePath(const std::string& programFolder) {
+    return programFolder + "/Data/Vocab.ini";
+}
+
+bool Settings::LoadFromFile(const std::string& path) {
+    lines_.assign(kDefaults.begin(), kDefaults.end());
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+        return false;
+    std::vector<std::string> lines;
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        if (end != std::string_view::npos && line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    for (std::size_t i = lines.size(); i < kDefaults.size(); ++i)
+        lines.emplace_back(kDefaults[i]);
+    lines_ = std::move(lines);
+    return true;
+}
+
+void Settings::SaveToFile(const std::string& path) const {
+    std::string bytes;
+    for (const std::string& line : lines_) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    WriteFileAtomically(path, bytes);
+}
+
+const std::string& Settings::Line(int number) const {
+    return lines_.at(static_cast<std::size_t>(number));
+}
+
+void Settings::SetLine(int number, std::string_view text) {
+    std::string& line = lines_.at(static_cast<std::size_t>(number));
+    line = text;
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+}
+
+std::optional<int> Settings::LineAsInteger(int number) const {
+    return ParseInteger(Line(number));
+}
+
+void Settings::SetLineInteger(int number, int value) {
+    SetLine(number, std::to_string(value));
+}
+
+void Settings::RepairAtStartUp() {
+    const auto repairPosition = [this](int number, int limit) {
+        const std::optional<int> value = LineAsInteger(number);
+        if (!value || *value < 0 || *value > limit)
+            SetLine(number, kRepairedPosition);
+    };
+    repairPosition(SettingsLine::Left, kLeftLimit);
+    repairPosition(SettingsLine::Top, kTopLimit);
+    for (const int number : {SettingsLine::InterfaceLanguage, SettingsLine::KeptNumber,
+                             SettingsLine::Charset1, SettingsLine::Charset2}) {
+        if (!LineAsInteger(number))
+            SetLine(number, kDefaults[static_cast<std::size_t>(number)]);
+    }
+    if (IsOldCommentFontMarker(Line(SettingsLine::CommentFont)))
+        SetLine(SettingsLine::CommentFont, kDefaultFont);
+}
+
+std::optional<int> Settings::ParseInteger(std::string_view text) {
+    const bool hasSign = text.starts_with('+') || text.starts_with('-');
+    const std::string_view digits = text.substr(hasSign ? 1 : 0);
+    if (digits.empty() ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    // from_chars takes "-" but not "+".
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+bool Settings::IsOldCommentFontMarker(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+} // namespace kelto

@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <locale.h>
+#include <optional>
 #include <string>
 
 namespace kelto {
