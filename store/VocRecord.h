@@ -71,6 +71,8 @@ public:
     // date becomes now.
     void RestartProgress(double now);
 
+    friend bool operator==(const TVocRecord&, const TVocRecord&) = default;
+
 private:
     std::string_view Text(std::size_t offset) const;
     void SetText(std::size_t offset, std::string_view text);

@@ -1,0 +1,87 @@
+#include "store/TextLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kelto {
+namespace {
+
+// "кошка" and "собака" in cp1251.
+const std::string kCatRu = "\xEA\xEE\xF8\xEA\xE0";
+const std::string kDogRu = "\xF1\xEE\xE1\xE0\xEA\xE0";
+
+TEST(TextLineTest, FormatsWordTranscriptionAndMeaning) {
+    EXPECT_EQ(FormatTextLine("cat", "kAt", kCatRu), "cat [kAt]  =  " + kCatRu);
+    EXPECT_EQ(FormatTextLine("dog", "", kDogRu), "dog []  =  " + kDogRu);
+    EXPECT_EQ(FormatTextLine("", "", ""), " []  =  ");
+}
+
+struct ParseCase {
+    std::string line;
+    std::string word;
+    std::string transcription;
+    std::string meaning;
+};
+
+class ParseTextLineTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseTextLineTest, SplitsTheLine) {
+    const ParseCase& c = GetParam();
+    std::string word = "old", transcription = "old", meaning = "old";
+    EXPECT_TRUE(ParseTextLine(c.line, word, transcription, meaning));
+    EXPECT_EQ(word, c.word);
+    EXPECT_EQ(transcription, c.transcription);
+    EXPECT_EQ(meaning, c.meaning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParseTextLineTest,
+    ::testing::Values(
+        ParseCase{"cat [kAt]  =  " + kCatRu, "cat", "kAt", kCatRu},
+        ParseCase{"dog = " + kDogRu, "dog", "", kDogRu},
+        ParseCase{"dog []  =  " + kDogRu, "dog", "", kDogRu},
+        ParseCase{"just a phrase", "just a phrase", "", ""},
+        // Blanks and control characters go at both ends of the line and of every part.
+        ParseCase{"\t  ice cream\x01 [ aIs ]\t=\t" + kCatRu + " \r\n", "ice cream", "aIs", kCatRu},
+        // Only the first "]" of the transcription goes.
+        ParseCase{"w [a]b]  =  m", "w", "ab]", "m"},
+        // The meaning runs to the end of the line, further "=" included.
+        ParseCase{"a [b]  =  c = d", "a", "b", "c = d"}, ParseCase{"a = c = d", "a", "", "c = d"},
+        // Without "=" after the "[" there is no meaning.
+        ParseCase{"word [trans", "word", "trans", ""}, ParseCase{"word [", "word", "", ""},
+        ParseCase{"word =", "word", "", ""}, ParseCase{"[kAt] = cat", "", "kAt", "cat"},
+        // A "[" anywhere makes the text after the word's end a transcription, up to the next "=".
+        ParseCase{"hot = warm [adj]", "hot", "warm [adj", ""},
+        ParseCase{"a = b [c] = d", "a", "b [c", "d"}));
+
+TEST(TextLineTest, FormattedLinesReadBackAsTheyWere) {
+    const ParseCase words[] = {
+        {"", "cat", "kAt", kCatRu},
+        {"", "ice cream", "", "a cold sweet"},
+        {"", "x", "trxns'kripS(q)n", ""},
+        {"", kDogRu, "d", "dog"},
+    };
+    for (const ParseCase& w : words) {
+        std::string word, transcription, meaning;
+        ASSERT_TRUE(ParseTextLine(FormatTextLine(w.word, w.transcription, w.meaning), word,
+                                  transcription, meaning));
+        EXPECT_EQ(word, w.word);
+        EXPECT_EQ(transcription, w.transcription);
+        EXPECT_EQ(meaning, w.meaning);
+    }
+}
+
+TEST(TextLineTest, ABlankLineHoldsNoWord) {
+    for (const std::string& line :
+         {std::string(), std::string("   "), std::string("\t\r\n"), std::string("\0 \x1F", 3)}) {
+        std::string word = "old", transcription = "old", meaning = "old";
+        EXPECT_FALSE(ParseTextLine(line, word, transcription, meaning));
+        EXPECT_EQ(word, "");
+        EXPECT_EQ(transcription, "");
+        EXPECT_EQ(meaning, "");
+    }
+}
+
+} // namespace
+} // namespace kelto
