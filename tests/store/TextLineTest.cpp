@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace kelto {
@@ -23,6 +24,10 @@ struct ParseCase {
     std::string transcription;
     std::string meaning;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << '"' << c.line << '"';
+}
 
 class ParseTextLineTest : public ::testing::TestWithParam<ParseCase> {};
 

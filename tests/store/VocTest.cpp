@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -240,6 +241,11 @@ struct DecayCase {
     std::uint16_t level;
     std::uint16_t expected;
 };
+
+void PrintTo(const DecayCase& c, std::ostream* out) {
+    *out << "stage " << c.stage << ", " << c.days << " days, level " << c.level << " -> "
+         << c.expected;
+}
 
 class DecayTest : public VocTest, public ::testing::WithParamInterface<DecayCase> {};
 
