@@ -1,6 +1,7 @@
 #include "shell/Settings.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/TextLines.h"
 
 #include <algorithm>
 #include <charconv>
@@ -61,15 +62,8 @@ bool Settings::LoadFromFile(const std::string& path) {
     if (!ReadWholeFile(path, bytes))
         return false;
     std::vector<std::string> lines;
-    std::string_view rest = bytes;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        if (end != std::string_view::npos && line.ends_with('\r'))
-            line.remove_suffix(1);
+    for (const std::string_view line : SplitLines(bytes))
         lines.emplace_back(line);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    }
     for (std::size_t i = lines.size(); i < kDefaults.size(); ++i)
         lines.emplace_back(kDefaults[i]);
     lines_ = std::move(lines);

@@ -1,0 +1,108 @@
+#include "tools/CommandLine.h"
+
+#include "platform/core/CodePages.h"
+
+#include <filesystem>
+#include <map>
+
+namespace kelto {
+
+const char* const kUsage =
+    "Usage: kelto-cli show LIST.gls [--codepage NAME]\n"
+    "       kelto-cli export LIST.gls [OUT.txt]\n"
+    "       kelto-cli import LIST.gls IN.txt [--lang1 CODE] [--lang2 CODE] [--comment-lang CODE]\n"
+    "                                        [--codepage NAME]\n"
+    "\n"
+    "show    prints the list as JSON, with its levels decayed as the trainer opens it.\n"
+    "export  writes one text line per word, bytes unchanged, to OUT.txt or standard output.\n"
+    "import  adds every line of IN.txt to the list and saves it; a missing list is created\n"
+    "        with the given languages. A UTF-8 file is converted to the list's code page.\n"
+    "--codepage NAME  the code page of the list's texts (default CP1251).\n";
+
+namespace {
+
+struct CommandSyntax {
+    CliCommand command;
+    std::size_t minPositionals;
+    std::size_t maxPositionals;
+    bool takesCodePage;
+    bool takesLanguages;
+};
+
+const std::map<std::string, CommandSyntax> kCommands = {
+    {"show", {CliCommand::Show, 1, 1, true, false}},
+    {"export", {CliCommand::Export, 1, 2, false, false}},
+    {"import", {CliCommand::Import, 2, 2, true, true}},
+};
+
+void RequireListPath(const std::string& path) {
+    const std::size_t nameStart = path.find_last_of('/') + 1;
+    const std::string_view name = std::string_view(path).substr(nameStart);
+    if (name.size() <= 4 || !name.ends_with(".gls"))
+        throw UsageError("The word list must be a file named NAME.gls: " + path);
+}
+
+void RequireKnownCodePage(const std::string& codePage) {
+    try {
+        ToUtf8("", codePage);
+    } catch (const std::invalid_argument&) {
+        throw UsageError("Unknown code page " + codePage);
+    }
+}
+
+} // namespace
+
+CliRequest ParseCommandLine(const std::vector<std::string>& arguments) {
+    CliRequest request;
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h"))
+        return request;
+    if (arguments.empty())
+        throw UsageError("No command given.");
+    const auto found = kCommands.find(arguments[0]);
+    if (found == kCommands.end())
+        throw UsageError("Unknown command " + arguments[0]);
+    const CommandSyntax& syntax = found->second;
+    request.command = syntax.command;
+
+    std::vector<std::string> positionals;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!argument.starts_with("--")) {
+            positionals.push_back(argument);
+            continue;
+        }
+        std::optional<std::string>* language = nullptr;
+        if (argument == "--lang1" && syntax.takesLanguages)
+            language = &request.language1;
+        else if (argument == "--lang2" && syntax.takesLanguages)
+            language = &request.language2;
+        else if (argument == "--comment-lang" && syntax.takesLanguages)
+            language = &request.commentLanguage;
+        else if (argument != "--codepage" || !syntax.takesCodePage)
+            throw UsageError("Option " + argument + " does not apply to " + arguments[0]);
+        if (i + 1 == arguments.size())
+            throw UsageError("Option " + argument + " needs a value.");
+        const std::string& value = arguments[++i];
+        if (language != nullptr)
+            *language = value;
+        else
+            request.codePage = value;
+    }
+    if (positionals.size() < syntax.minPositionals || positionals.size() > syntax.maxPositionals)
+        throw UsageError("Wrong number of files for " + arguments[0] + ".");
+
+    request.listPath = positionals[0];
+    RequireListPath(request.listPath);
+    if (positionals.size() > 1)
+        request.textPath = positionals[1];
+    std::error_code noSuchFile;
+    if (request.command == CliCommand::Export && !request.textPath.empty() &&
+        std::filesystem::equivalent(request.textPath, request.listPath, noSuchFile))
+        throw UsageError("The text file would replace the word list " + request.listPath);
+    if (request.codePage.empty())
+        request.codePage = kProgramCodePage;
+    RequireKnownCodePage(request.codePage);
+    return request;
+}
+
+} // namespace kelto

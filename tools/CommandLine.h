@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kelto {
+
+// Wrong use of the command line; what() says what is wrong.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class CliCommand { Show, Export, Import, Help };
+
+struct CliRequest {
+    CliCommand command = CliCommand::Help;
+    // The word list, a path ending in ".gls".
+    std::string listPath;
+    // export: the text file to write, empty for standard output; import: the text file to read.
+    std::string textPath;
+    // Code page of the list's texts, for show and import.
+    std::string codePage;
+    // Languages of a list that import creates.
+    std::optional<std::string> language1;
+    std::optional<std::string> language2;
+    std::optional<std::string> commentLanguage;
+};
+
+extern const char* const kUsage;
+
+// The request the arguments (without the program name) make. Throws UsageError.
+CliRequest ParseCommandLine(const std::vector<std::string>& arguments);
+
+} // namespace kelto
