@@ -111,7 +111,7 @@ std::uint16_t TVoc::AddWord(std::string& word, std::string& transcription, std::
             break;
         ++slot;
     }
-    if (slot > MaxWords)
+    if (slot > MaxWords) // every word slot taken, whatever Count says
         return ListFull;
     if (order < 0) {
         // Slot 999 is empty while the list has room, so shifting loses nothing.

@@ -60,8 +60,9 @@ public:
     // changed and counts words and learnt words. Modified stays false, so the decayed levels reach
     // the file only with a later save. A file that is missing, shorter than one record, ends in a
     // partial record or cannot be read gives the message "Cannot open file  " + Name and leaves
-    // Count 0 and the languages as they were. Records beyond slot 999 are ignored; slots
-    // left empty inside a damaged file are closed up so that a save loses no word.
+    // Count 0 and the languages as they were; records read before the damage stay in their
+    // slots, uncounted. Records beyond slot 999 are ignored; empty records among the words of a
+    // damaged file are closed up so that a save loses no word.
     void LoadFromFile();
     // Writes the header and words 1 to Count through a temporary file renamed over the list.
     // Throws FileError on failure, leaving the old file and Modified as they were.
@@ -75,11 +76,14 @@ public:
     // Returns ListFull, changing nothing, when the list holds 999 words.
     // Returns 0, changing nothing but the trimming, when the word is empty after trimming.
     std::uint16_t AddWord(std::string& word, std::string& transcription, std::string& meaning);
+    // GetWord, GetLevels, SetLevels and GetEntryNumber take slots 1 to Count and do not compare
+    // the index with Count; an index beyond the 1001 slots throws std::out_of_range.
+
     // The texts of a slot and the date of its word-box level.
     void GetWord(std::uint16_t index, std::string& word, std::string& transcription,
                  std::string& meaning, double& date) const;
-    // Removes the word of a slot; the following words move up one slot. Nothing happens for slot
-    // 0, slots above 999 or an empty list.
+    // Removes the word of a slot and closes the gap behind it. Nothing happens for slot 0, slots
+    // above 999 or an empty list.
     void DeleteWord(std::uint16_t index);
     VocLevels GetLevels(std::uint16_t index) const;
     // Takes all five levels, changed and unchanged. A level raised to exactly 3 from below
