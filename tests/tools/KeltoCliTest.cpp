@@ -221,12 +221,14 @@ TEST_F(KeltoCliTest, ImportCreatesAListFromUtf8TextThatShowAndExportGiveBack) {
                            "dog = собака\r\n"
                            "\r\n"
                            "   \n"
+                           "= no word\n"
                            "cat [kAt]  =  кошка\n"
                            "ёж [jo:S] = hedgehog");
     const CliRun import = RunCli({"import", folder.File("pets.gls"), folder.File("in.txt"),
                                   "--lang1", "En", "--lang2", "Ru"});
     EXPECT_EQ(import.status, 0) << import.err;
-    EXPECT_NE(import.err.find("Added 3 lines; 0 dropped because the list is full (999 words)"),
+    EXPECT_NE(import.err.find("Added 3 lines; 0 dropped because the list is full (999 words); 1 "
+                              "skipped without a word."),
               std::string::npos)
         << import.err;
 
