@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+
+namespace kelto::CaptionColour {
+
+// Caption colours carry a button's state: lime enabled, black disabled, yellow under the
+// pointer, silver for the enabled small buttons of a top strip.
+inline constexpr QColor Lime{0, 255, 0};
+inline constexpr QColor Black{0, 0, 0};
+inline constexpr QColor Yellow{255, 255, 0};
+inline constexpr QColor Silver{192, 192, 192};
+inline constexpr QColor White{255, 255, 255};
+
+} // namespace kelto::CaptionColour

@@ -1,0 +1,15 @@
+#pragma once
+
+class QDialog;
+
+namespace kelto {
+
+// Runs a window modally and gives its result (QDialog::Accepted, Rejected or the code it closed
+// with). The program runs the window's own loop; tests pass a scripted runner.
+class ModalRunner {
+public:
+    virtual ~ModalRunner() = default;
+    virtual int Run(QDialog& window) = 0;
+};
+
+} // namespace kelto

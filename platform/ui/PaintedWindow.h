@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QPolygon>
+
+namespace kelto {
+
+// A window without the system's frame: a picture fills it, it is cut to its outline (points
+// outside belong to no window, for drawing and for the mouse), and pressing a mouse button on
+// its background or on a drag handle lets the user move it. Being a dialog, it runs modally
+// through exec(). Escape does not close it: windows close through their own buttons.
+class PaintedWindow : public QDialog {
+    Q_OBJECT
+public:
+    PaintedWindow(QSize size, const QPolygon& outline, const QImage& background,
+                  QWidget* parent = nullptr);
+
+    // A control on which a press moves the window as the background does (title label, top
+    // strip).
+    void AddDragHandle(QWidget* handle);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void StartMove();
+
+    QImage background_;
+};
+
+} // namespace kelto

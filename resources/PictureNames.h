@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace kelto::PictureName {
+
+// The pictures compiled into the programs. The generator draws each of them; windows load them
+// by these names.
+inline constexpr std::string_view Window = "window.jpg";
+inline constexpr std::string_view Menu = "menu.jpg";
+inline constexpr std::string_view MenuPressed = "menu_pressed.jpg";
+inline constexpr std::string_view Strip = "strip.jpg";
+inline constexpr std::string_view StripPressed = "strip_pressed.jpg";
+inline constexpr std::string_view Close = "close.jpg";
+inline constexpr std::string_view ClosePressed = "close_pressed.jpg";
+inline constexpr std::string_view Minimise = "minimise.jpg";
+inline constexpr std::string_view MinimisePressed = "minimise_pressed.jpg";
+
+} // namespace kelto::PictureName

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace kelto::ThemeLayout {
+
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Areas that the standard window's picture sets apart, in window pixels. The picture is drawn
+// around them and the windows put their controls on them, so both read them from here.
+inline constexpr Box TitleBand{0, 0, 650, 34};
+inline constexpr Box CataloguePanel{14, 42, 250, 270};
+inline constexpr Box DescriptionPanel{276, 226, 242, 86};
+inline constexpr Box MenuColumn{526, 42, 111, 270};
+
+// The right-hand column of 101 × 23 menu buttons, one below the other.
+inline constexpr int MenuButtonLeft = 531;
+inline constexpr int MenuButtonTop = 47;
+inline constexpr int MenuButtonStep = 26;
+
+// Close and minimise (21 × 19) at the top right.
+inline constexpr int CloseButtonLeft = 617;
+inline constexpr int MinimiseButtonLeft = 594;
+inline constexpr int TitleButtonTop = 8;
+
+} // namespace kelto::ThemeLayout

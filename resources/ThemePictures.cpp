@@ -1,0 +1,222 @@
+#include "resources/ThemePictures.h"
+
+#include "platform/ui/WindowOutline.h"
+#include "resources/ThemeLayout.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <algorithm>
+
+namespace kelto {
+
+namespace {
+
+// Behind the outline; only the anti-aliased edge shows it.
+constexpr QColor kRim{4, 18, 27};
+// The title band and the menu column are one flat colour, so the corners of the button pictures
+// placed on them can match it exactly.
+constexpr QColor kBand{9, 36, 52};
+constexpr QColor kBodyTop{18, 74, 98};
+constexpr QColor kBodyBottom{8, 38, 56};
+constexpr QColor kGlow{40, 140, 170};
+constexpr QColor kEdgeLight{96, 178, 206};
+constexpr QColor kPanelTop{242, 247, 250};
+constexpr QColor kPanelBottom{214, 228, 237};
+constexpr QColor kPanelBorder{120, 165, 190};
+
+// The colours of one kind of glassy button.
+struct Glass {
+    QColor top;
+    QColor bottom;
+    QColor edge;
+};
+
+constexpr Glass kBlueGlass{{78, 140, 176}, {30, 84, 116}, {5, 26, 40}};
+constexpr Glass kRedGlass{{186, 78, 70}, {112, 28, 26}, {40, 6, 6}};
+
+QRectF ToRect(const ThemeLayout::Box& box) {
+    return QRectF(box.left, box.top, box.width, box.height);
+}
+
+QColor WithAlpha(QColor colour, int alpha) {
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+QImage NewPicture(int width, int height, const QColor& fill) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+// A light panel on which windows write in navy and dark grey.
+void PaintPanel(QPainter& painter, const QRectF& area) {
+    const qreal radius = 7;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 70));
+    painter.drawRoundedRect(area.translated(0, 2).adjusted(-1, -1, 1, 1), radius + 1, radius + 1);
+
+    QLinearGradient paper(area.topLeft(), area.bottomLeft());
+    paper.setColorAt(0, kPanelTop);
+    paper.setColorAt(1, kPanelBottom);
+    painter.setBrush(paper);
+    painter.setPen(QPen(kPanelBorder, 1));
+    painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+// A flat groove in the band colour that holds the menu buttons.
+void PaintGroove(QPainter& painter, const QRectF& area) {
+    const qreal radius = 7;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kBand);
+    painter.drawRoundedRect(area, radius, radius);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0, 110), 1));
+    painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.setPen(QPen(WithAlpha(kEdgeLight, 60), 1));
+    painter.drawLine(area.bottomLeft() + QPointF(radius, 0.5),
+                     area.bottomRight() + QPointF(-radius, 0.5));
+}
+
+// Two overlapping speech bubbles with lines of "words": the trainer's emblem, faint on the body.
+void PaintEmblem(QPainter& painter, const QPointF& centre) {
+    const auto bubble = [&](const QRectF& area, bool tailLeft, int alpha) {
+        QPainterPath path;
+        path.addRoundedRect(area, 16, 16);
+        const qreal tailX = tailLeft ? area.left() + 26 : area.right() - 26;
+        const qreal tipX = tailLeft ? tailX - 14 : tailX + 14;
+        QPainterPath tail;
+        tail.moveTo(tailX - 9, area.bottom() - 4);
+        tail.lineTo(tipX, area.bottom() + 16);
+        tail.lineTo(tailX + 9, area.bottom() - 4);
+        tail.closeSubpath();
+        path = path.united(tail);
+        painter.setPen(QPen(WithAlpha(kEdgeLight, alpha + 50), 1.5));
+        painter.setBrush(WithAlpha(QColor(190, 230, 245), alpha));
+        painter.drawPath(path);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(WithAlpha(QColor(220, 245, 255), alpha + 30));
+        const qreal lineHeight = 7;
+        const qreal widths[] = {0.72, 0.55, 0.64};
+        for (int line = 0; line < 3; ++line) {
+            const QRectF bar(area.left() + 18, area.top() + 18 + line * 15,
+                             (area.width() - 36) * widths[line], lineHeight);
+            painter.drawRoundedRect(bar, 3.5, 3.5);
+        }
+    };
+    bubble(QRectF(centre.x() - 100, centre.y() - 62, 128, 78), true, 22);
+    bubble(QRectF(centre.x() - 24, centre.y() - 24, 124, 76), false, 34);
+}
+
+// A glassy rounded button on the band colour: a bright gloss over its upper half when up,
+// darker and sunk in with a shadow along the upper edge when pressed.
+QImage PaintGlassButton(int width, int height, const Glass& glass, bool pressed) {
+    QImage image = NewPicture(width, height, kBand);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(0, 0, width, height).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = std::min<qreal>(5, height / 3.0);
+
+    QLinearGradient body(area.topLeft(), area.bottomLeft());
+    if (pressed) {
+        body.setColorAt(0, glass.bottom.darker(150));
+        body.setColorAt(1, glass.bottom.darker(105));
+    } else {
+        body.setColorAt(0, glass.top);
+        body.setColorAt(0.5, glass.top.darker(125));
+        body.setColorAt(0.52, glass.bottom.lighter(110));
+        body.setColorAt(1, glass.bottom);
+    }
+    painter.setPen(QPen(glass.edge, 1));
+    painter.setBrush(body);
+    painter.drawRoundedRect(area, radius, radius);
+
+    const QRectF inner = area.adjusted(1, 1, -1, -1);
+    if (pressed) {
+        QLinearGradient shadow(inner.topLeft(), inner.topLeft() + QPointF(0, 5));
+        shadow.setColorAt(0, QColor(0, 0, 0, 120));
+        shadow.setColorAt(1, QColor(0, 0, 0, 0));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(shadow);
+        painter.drawRoundedRect(inner, radius - 1, radius - 1);
+    } else {
+        QLinearGradient gloss(inner.topLeft(), QPointF(inner.left(), inner.center().y()));
+        gloss.setColorAt(0, QColor(255, 255, 255, 95));
+        gloss.setColorAt(1, QColor(255, 255, 255, 18));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gloss);
+        painter.drawRoundedRect(QRectF(inner.topLeft(), QSizeF(inner.width(), inner.height() / 2)),
+                                radius - 1, radius - 1);
+        QLinearGradient rim(inner.topLeft(), inner.bottomLeft());
+        rim.setColorAt(0, QColor(255, 255, 255, 90));
+        rim.setColorAt(0.6, QColor(255, 255, 255, 0));
+        rim.setColorAt(1, QColor(255, 255, 255, 40));
+        painter.setPen(QPen(QBrush(rim), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(inner, radius - 1, radius - 1);
+    }
+    return image;
+}
+
+} // namespace
+
+QImage PaintStandardWindow() {
+    QImage image = NewPicture(650, 326, kRim);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QPainterPath outline;
+    outline.addPolygon(StandardOutline());
+    outline.closeSubpath();
+    painter.setClipPath(outline);
+
+    QLinearGradient body(0, 0, 0, image.height());
+    body.setColorAt(0, kBodyTop);
+    body.setColorAt(1, kBodyBottom);
+    painter.fillRect(image.rect(), body);
+
+    QRadialGradient glow(QPointF(390, 110), 330);
+    glow.setColorAt(0, WithAlpha(kGlow, 90));
+    glow.setColorAt(1, WithAlpha(kGlow, 0));
+    painter.fillRect(image.rect(), glow);
+
+    const QRectF band = ToRect(ThemeLayout::TitleBand);
+    painter.fillRect(band, kBand);
+    painter.setPen(QPen(QColor(0, 0, 0, 120), 1));
+    painter.drawLine(QPointF(0, band.bottom() + 0.5), QPointF(image.width(), band.bottom() + 0.5));
+    painter.setPen(QPen(WithAlpha(kEdgeLight, 90), 1));
+    painter.drawLine(QPointF(0, band.bottom() + 1.5), QPointF(image.width(), band.bottom() + 1.5));
+
+    PaintEmblem(painter, QPointF(397, 128));
+    PaintPanel(painter, ToRect(ThemeLayout::CataloguePanel));
+    PaintPanel(painter, ToRect(ThemeLayout::DescriptionPanel));
+    PaintGroove(painter, ToRect(ThemeLayout::MenuColumn));
+
+    // A lit edge just inside the outline.
+    painter.setClipping(false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(WithAlpha(kEdgeLight, 150), 2));
+    painter.drawPath(outline);
+    return image;
+}
+
+QImage PaintMenuButton(bool pressed) {
+    return PaintGlassButton(101, 23, kBlueGlass, pressed);
+}
+
+QImage PaintStripButton(bool pressed) {
+    return PaintGlassButton(43, 18, kBlueGlass, pressed);
+}
+
+QImage PaintCloseButton(bool pressed) {
+    return PaintGlassButton(21, 19, kRedGlass, pressed);
+}
+
+QImage PaintMinimiseButton(bool pressed) {
+    return PaintGlassButton(21, 19, kBlueGlass, pressed);
+}
+
+} // namespace kelto

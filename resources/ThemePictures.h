@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+
+namespace kelto {
+
+// The theme: deep blue-teal surfaces, light panels for texts in dark ink, glassy buttons whose
+// pressed variant is darker and sunk in. Captions are drawn by the windows, never into pictures.
+QImage PaintStandardWindow();
+QImage PaintMenuButton(bool pressed);
+QImage PaintStripButton(bool pressed);
+QImage PaintCloseButton(bool pressed);
+QImage PaintMinimiseButton(bool pressed);
+
+} // namespace kelto
