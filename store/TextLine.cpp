@@ -23,11 +23,12 @@ bool ParseTextLine(std::string_view line, std::string& word, std::string& transc
     if (text.empty())
         return false;
 
-    // One cursor runs through the line: word, then the transcription when the line has a "[",
-    // then whatever follows the "=" it stopped at.
+    // One cursor runs through the line: word, then the transcription when the word ended at a
+    // "[", then whatever follows the "=" it stopped at. A "[" that only appears after the "=" is
+    // part of the meaning ("hot = warm [adj]"), so such a line keeps its meaning.
     std::size_t cursor = std::min(text.find_first_of("[="), text.size());
     word = Trimmed(text.substr(0, cursor));
-    if (text.find('[') != std::string_view::npos) {
+    if (cursor < text.size() && text[cursor] == '[') {
         const std::size_t start = cursor + 1;
         cursor = std::min(text.find('=', start), text.size());
         transcription = text.substr(start, cursor - start);

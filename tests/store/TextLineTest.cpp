@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Without "=" after the "[" there is no meaning.
         ParseCase{"word [trans", "word", "trans", ""}, ParseCase{"word [", "word", "", ""},
         ParseCase{"word =", "word", "", ""}, ParseCase{"[kAt] = cat", "", "kAt", "cat"},
-        // A "[" anywhere makes the text after the word's end a transcription, up to the next "=".
-        ParseCase{"hot = warm [adj]", "hot", "warm [adj", ""},
-        ParseCase{"a = b [c] = d", "a", "b [c", "d"}));
+        // A "[" after the "=" belongs to the meaning.
+        ParseCase{"hot = warm [adj]", "hot", "", "warm [adj]"},
+        ParseCase{"a = b [c] = d", "a", "", "b [c] = d"}));
 
 TEST(TextLineTest, FormattedLinesReadBackAsTheyWere) {
     const ParseCase words[] = {
