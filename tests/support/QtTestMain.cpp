@@ -2,7 +2,11 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+// Window tests run without a screen (also when CTest lists them at build time), and with
+// QStandardPaths in test mode so that nothing touches the user's home.
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
