@@ -34,7 +34,7 @@ struct Glass {
     QColor edge;
 };
 
-constexpr Glass kBlueGlass{{78, 140, 176}, {30, 84, 116}, {5, 26, 40}};
+constexpr Glass kBlueGlass{{66, 128, 166}, {26, 74, 106}, {4, 22, 34}};
 constexpr Glass kRedGlass{{186, 78, 70}, {112, 28, 26}, {40, 6, 6}};
 
 QRectF ToRect(const ThemeLayout::Box& box) {
@@ -126,8 +126,8 @@ QImage PaintGlassButton(int width, int height, const Glass& glass, bool pressed)
         body.setColorAt(1, glass.bottom.darker(105));
     } else {
         body.setColorAt(0, glass.top);
-        body.setColorAt(0.5, glass.top.darker(125));
-        body.setColorAt(0.52, glass.bottom.lighter(110));
+        body.setColorAt(0.45, glass.top.darker(118));
+        body.setColorAt(0.55, glass.bottom.lighter(112));
         body.setColorAt(1, glass.bottom);
     }
     painter.setPen(QPen(glass.edge, 1));
@@ -142,14 +142,20 @@ QImage PaintGlassButton(int width, int height, const Glass& glass, bool pressed)
         painter.setPen(Qt::NoPen);
         painter.setBrush(shadow);
         painter.drawRoundedRect(inner, radius - 1, radius - 1);
+        // Light caught by the lower lip keeps the sunk button readable as a button.
+        painter.setPen(QPen(QColor(255, 255, 255, 45), 1));
+        painter.drawLine(QPointF(inner.left() + radius, inner.bottom()),
+                         QPointF(inner.right() - radius, inner.bottom()));
     } else {
-        QLinearGradient gloss(inner.topLeft(), QPointF(inner.left(), inner.center().y()));
-        gloss.setColorAt(0, QColor(255, 255, 255, 95));
-        gloss.setColorAt(1, QColor(255, 255, 255, 18));
+        // The gloss stops above the middle, where captions sit, so bright captions keep their
+        // contrast.
+        const QRectF upper(inner.topLeft(), QSizeF(inner.width(), inner.height() * 0.42));
+        QLinearGradient gloss(upper.topLeft(), upper.bottomLeft());
+        gloss.setColorAt(0, QColor(255, 255, 255, 80));
+        gloss.setColorAt(1, QColor(255, 255, 255, 14));
         painter.setPen(Qt::NoPen);
         painter.setBrush(gloss);
-        painter.drawRoundedRect(QRectF(inner.topLeft(), QSizeF(inner.width(), inner.height() / 2)),
-                                radius - 1, radius - 1);
+        painter.drawRoundedRect(upper, radius - 1, radius - 1);
         QLinearGradient rim(inner.topLeft(), inner.bottomLeft());
         rim.setColorAt(0, QColor(255, 255, 255, 90));
         rim.setColorAt(0.6, QColor(255, 255, 255, 0));

@@ -29,7 +29,7 @@ public:
 };
 
 TEST(GuardedApplication, ErrorInAnEventHandlerIsShownAndTheMessageLoopGoesOn) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QStandardPaths::setTestModeEnabled(true);
     int argc = 1;
     char name[] = "platform_ui_application_tests";
