@@ -111,7 +111,7 @@ void PaintEmblem(QPainter& painter, const QPointF& centre) {
     bubble(QRectF(centre.x() - 24, centre.y() - 24, 124, 76), false, 34);
 }
 
-// A glassy rounded button on the band colour: a bright gloss over its upper half when up,
+// A glassy rounded button on the band colour: a bright gloss over its upper part when up,
 // darker and sunk in with a shadow along the upper edge when pressed.
 QImage PaintGlassButton(int width, int height, const Glass& glass, bool pressed) {
     QImage image = NewPicture(width, height, kBand);
