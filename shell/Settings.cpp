@@ -1,6 +1,7 @@
 #include "shell/Settings.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/DecimalInteger.h"
 #include "platform/core/TextLines.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ void Settings::SetLine(int number, std::string_view text) {
 }
 
 std::optional<int> Settings::LineAsInteger(int number) const {
-    return ParseInteger(Line(number));
+    return ParseDecimalInteger(Line(number));
 }
 
 void Settings::SetLineInteger(int number, int value) {
@@ -113,23 +114,6 @@ void Settings::RepairAtStartUp() {
     }
     if (IsOldCommentFontMarker(Line(SettingsLine::CommentFont)))
         SetLine(SettingsLine::CommentFont, kDefaultFont);
-}
-
-std::optional<int> Settings::ParseInteger(std::string_view text) {
-    const bool hasSign = text.starts_with('+') || text.starts_with('-');
-    const std::string_view digits = text.substr(hasSign ? 1 : 0);
-    if (digits.empty() ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    // from_chars takes "-" but not "+".
-    if (text.starts_with('+'))
-        text.remove_prefix(1);
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
 }
 
 bool Settings::IsOldCommentFontMarker(std::string_view text) {

@@ -53,7 +53,7 @@ public:
     const std::string& Line(int number) const;
     // A line end in text would shift every later line on the next start; it becomes a blank.
     void SetLine(int number, std::string_view text);
-    // The line as an integer, or nothing when it is not one (see ParseInteger).
+    // The line as an integer, or nothing when it is not one (see ParseDecimalInteger).
     std::optional<int> LineAsInteger(int number) const;
     void SetLineInteger(int number, int value);
 
@@ -64,11 +64,6 @@ public:
     // not an integer, become "10"; lines 15, 19, 28 and 29 that are not integers get their
     // defaults; an older release's marker in line 3 becomes "DefFont".
     void RepairAtStartUp();
-
-    // Optional "+" or "-" and decimal digits, within the range of int, and nothing else: no
-    // blanks, no hexadecimal forms. The program writes its numbers so; anything else in a line
-    // that must hold a number is taken as damage and repaired.
-    static std::optional<int> ParseInteger(std::string_view text);
 
     // An older release kept a marker text in line 3 instead of a font name. The marker texts
     // recognised: an empty or blank line, since no font is called that.

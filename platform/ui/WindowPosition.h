@@ -15,7 +15,7 @@ struct WindowPosition {
     static constexpr int kUnreadable = 10;
 };
 
-// Reads the two texts as integers (blanks around them allowed); a text that is not one gives
+// Reads the two texts as decimal integers (ParseDecimalInteger); a text that is not one gives
 // kUnreadable for that coordinate.
 WindowPosition ParseWindowPosition(const std::string& left, const std::string& top);
 

@@ -167,38 +167,6 @@ TEST_F(SettingsTest, RepairsTextInNumberLinesOfAShortFile) {
     EXPECT_EQ(settings.LineAsInteger(28), 1);
 }
 
-TEST_F(SettingsTest, ParsesIntegersStrictly) {
-    struct Case {
-        const char* text;
-        std::optional<int> value;
-    };
-    const Case cases[] = {
-        {"0", 0},
-        {"204", 204},
-        {"+5", 5},
-        {"-12", -12},
-        {"007", 7},
-        {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},
-        {"2147483648", std::nullopt},
-        {"", std::nullopt},
-        {"+", std::nullopt},
-        {"-", std::nullopt},
-        {"+-5", std::nullopt},
-        {"--5", std::nullopt},
-        {" 5", std::nullopt},
-        {"5 ", std::nullopt},
-        {"5x", std::nullopt},
-        {"0x10", std::nullopt},
-        {"$10", std::nullopt},
-        {"1.5", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(Settings::ParseInteger(c.text), c.value);
-    }
-}
-
 TEST_F(SettingsTest, IntegerLinesAndLineNumbers) {
     Settings settings;
     settings.SetLineInteger(8, -3);
