@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/Settings.h"
+#include "store/Voc.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kelto {
+
+// Font names the program gives a meaning to.
+inline constexpr std::string_view kPhoneticFontName = "RidediviZI";
+inline constexpr std::string_view kCyrillicFontName = "Kelto Basic Cr";
+
+// What the main window owns and every other window reads and changes while the trainer runs:
+// the settings, the one open word list and the main window's record of it, the fonts and
+// character sets, the interface language and the flags windows hand back to the main window.
+struct TrainerState {
+    TrainerState(const Clock& clock, Prompts& prompts)
+        : Voc(std::make_unique<TVoc>(clock, prompts)) {}
+
+    std::string ProgramFolder;
+    kelto::Settings Settings;
+    std::unique_ptr<TVoc> Voc;
+
+    // The open list as the main window shows it.
+    std::string ListName;
+    bool ListOpen = false;
+    std::string ListLanguage1 = "Lang1";
+    std::string ListLanguage2 = "Lang2";
+    std::string ListCommentLanguage;
+    std::string ThirdColumnFont;
+
+    std::string Font1;
+    std::string Font2;
+    std::string DefaultFontName;
+    int Charset1 = 1;
+    int Charset2 = 1;
+    int InterfaceLanguage = 0;
+
+    int ExitRequested = 0;
+    int NewListCreated = 0;
+    int DataBaseMode = 0;
+    bool StandardDpi = true;
+};
+
+} // namespace kelto

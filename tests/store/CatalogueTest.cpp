@@ -1,0 +1,61 @@
+#include "store/Catalogue.h"
+
+#include "platform/core/AtomicFile.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace kelto {
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(CatalogueTest, ReadsLinesSortedWithoutRegardToCaseAndWritesThemBackWithCrLf) {
+    TemporaryFolder folder;
+    folder.Write("Vocab.lst", "zebra\r\nApple\nbanana\r\n\r\nЯблоко\r\nарбуз\r\napple\r\n");
+    Catalogue catalogue;
+    ASSERT_TRUE(catalogue.LoadFromFile(folder.File("Vocab.lst")));
+    EXPECT_EQ(catalogue.Names(), (Names{"Apple", "apple", "banana", "zebra", "арбуз", "Яблоко"}));
+
+    catalogue.SaveToFile(folder.File("Vocab.lst"));
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(folder.File("Vocab.lst"), bytes));
+    EXPECT_EQ(bytes, "Apple\r\napple\r\nbanana\r\nzebra\r\nарбуз\r\nЯблоко\r\n");
+}
+
+TEST(CatalogueTest, AnUnreadableFileLeavesNoNames) {
+    TemporaryFolder folder;
+    Catalogue catalogue;
+    EXPECT_FALSE(catalogue.LoadFromFile(folder.File("Vocab.lst")));
+    EXPECT_TRUE(catalogue.Names().empty());
+}
+
+TEST(CatalogueTest, AddedNamesTakeTheirSortedPlaceAndPrefixesAreFoundIgnoringCase) {
+    Catalogue catalogue;
+    EXPECT_EQ(catalogue.Add("Verbs"), 0u);
+    EXPECT_EQ(catalogue.Add("animals"), 0u);
+    EXPECT_EQ(catalogue.Add("Колors"), 2u);
+    EXPECT_EQ(catalogue.Add("food"), 1u);
+    EXPECT_EQ(catalogue.Names(), (Names{"animals", "food", "Verbs", "Колors"}));
+
+    EXPECT_EQ(catalogue.FindPrefix("verb"), 2u);
+    EXPECT_EQ(catalogue.FindPrefix("кол"), 3u);
+    EXPECT_EQ(catalogue.FindPrefix("Verbsx"), std::nullopt);
+    EXPECT_TRUE(catalogue.Contains("Verbs"));
+    EXPECT_FALSE(catalogue.Contains("verbs"));
+
+    catalogue.RemoveAt(2);
+    catalogue.RemoveAt(10);
+    EXPECT_EQ(catalogue.Names(), (Names{"animals", "food", "Колors"}));
+}
+
+TEST(CatalogueTest, DetachedListsAreTheListFilesMissingFromTheCatalogueWithTheSameCapitals) {
+    TemporaryFolder folder;
+    for (const char* file : {"A.gls", "b.gls", "C.gls", "notes.txt", "d.gls.bak"})
+        folder.Write(file, std::string(456, '\0'));
+    EXPECT_EQ(DetachedListNames(folder.Path(), {"A", "c"}), (Names{"b", "C"}));
+    EXPECT_EQ(DetachedListNames(folder.File("missing"), {}), Names{});
+}
+
+} // namespace
+} // namespace kelto
