@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+namespace kelto {
+
+// The message window of the first-run welcome: grey centred lines and an OK button.
+class TMsgForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TMsgForm(QWidget* parent = nullptr);
+
+    // Empties the text area and shows these lines (empty lines allowed); the caller then runs
+    // the window modally.
+    void SetLines(const QStringList& lines);
+};
+
+} // namespace kelto
