@@ -90,6 +90,9 @@ int main(int argc, char** argv) {
         {PictureName::ClosePressed, [] { return PaintCloseButton(true); }},
         {PictureName::Minimise, [] { return PaintMinimiseButton(false); }},
         {PictureName::MinimisePressed, [] { return PaintMinimiseButton(true); }},
+        {PictureName::IconWindow, [] { return PaintIconWindow(false); }},
+        {PictureName::IconWindowPressed, [] { return PaintIconWindow(true); }},
+        {PictureName::About, PaintAboutWindow},
     };
     try {
         WriteFileAtomically(argv[1], Source(pictures));

@@ -15,5 +15,8 @@ inline constexpr std::string_view Close = "close.jpg";
 inline constexpr std::string_view ClosePressed = "close_pressed.jpg";
 inline constexpr std::string_view Minimise = "minimise.jpg";
 inline constexpr std::string_view MinimisePressed = "minimise_pressed.jpg";
+inline constexpr std::string_view IconWindow = "icon_window.jpg";
+inline constexpr std::string_view IconWindowPressed = "icon_window_pressed.jpg";
+inline constexpr std::string_view About = "about.jpg";
 
 } // namespace kelto::PictureName

@@ -26,4 +26,12 @@ inline constexpr int CloseButtonLeft = 617;
 inline constexpr int MinimiseButtonLeft = 594;
 inline constexpr int TitleButtonTop = 8;
 
+// The icon window (124 × 24) that stands in for a minimised window: its restore button.
+inline constexpr Box IconRestoreButton{76, 4, 41, 17};
+
+// The about window (457 × 284): the panel that holds the user's name and the band along the
+// bottom that holds OK.
+inline constexpr Box AboutNamePanel{214, 168, 225, 44};
+inline constexpr Box AboutButtonBand{0, 236, 457, 48};
+
 } // namespace kelto::ThemeLayout

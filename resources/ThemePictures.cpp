@@ -52,6 +52,19 @@ QImage NewPicture(int width, int height, const QColor& fill) {
     return image;
 }
 
+// The surface of a window: a deep gradient lit by a soft glow.
+void PaintBody(QPainter& painter, const QRectF& area, const QPointF& glowCentre, qreal glowRadius) {
+    QLinearGradient body(area.topLeft(), area.bottomLeft());
+    body.setColorAt(0, kBodyTop);
+    body.setColorAt(1, kBodyBottom);
+    painter.fillRect(area, body);
+
+    QRadialGradient glow(glowCentre, glowRadius);
+    glow.setColorAt(0, WithAlpha(kGlow, 90));
+    glow.setColorAt(1, WithAlpha(kGlow, 0));
+    painter.fillRect(area, glow);
+}
+
 // A light panel on which windows write in navy and dark grey.
 void PaintPanel(QPainter& painter, const QRectF& area) {
     const qreal radius = 7;
@@ -81,8 +94,9 @@ void PaintGroove(QPainter& painter, const QRectF& area) {
                      area.bottomRight() + QPointF(-radius, 0.5));
 }
 
-// Two overlapping speech bubbles with lines of "words": the trainer's emblem, faint on the body.
-void PaintEmblem(QPainter& painter, const QPointF& centre) {
+// Two overlapping speech bubbles with lines of "words": the trainer's emblem. The alpha of the
+// bubbles' fill sets how strongly it shows on the body.
+void PaintEmblem(QPainter& painter, const QPointF& centre, int alpha) {
     const auto bubble = [&](const QRectF& area, bool tailLeft, int alpha) {
         QPainterPath path;
         path.addRoundedRect(area, 16, 16);
@@ -107,8 +121,36 @@ void PaintEmblem(QPainter& painter, const QPointF& centre) {
             painter.drawRoundedRect(bar, 3.5, 3.5);
         }
     };
-    bubble(QRectF(centre.x() - 100, centre.y() - 62, 128, 78), true, 22);
-    bubble(QRectF(centre.x() - 24, centre.y() - 24, 124, 76), false, 34);
+    bubble(QRectF(centre.x() - 100, centre.y() - 62, 128, 78), true, alpha);
+    bubble(QRectF(centre.x() - 24, centre.y() - 24, 124, 76), false, alpha + 12);
+}
+
+// A small speech bubble with two lines of "words": the emblem at the size of a mark.
+void PaintSpeechMark(QPainter& painter, const QRectF& area) {
+    QPainterPath path;
+    path.addRoundedRect(area.adjusted(0, 0, 0, -3), 3, 3);
+    QPainterPath tail;
+    tail.moveTo(area.left() + 3, area.bottom() - 3.5);
+    tail.lineTo(area.left() + 2, area.bottom() + 1);
+    tail.lineTo(area.left() + 8, area.bottom() - 3.5);
+    tail.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(190, 230, 245));
+    painter.drawPath(path.united(tail));
+    painter.setBrush(kBodyTop);
+    painter.drawRoundedRect(QRectF(area.left() + 3, area.top() + 2.5, area.width() - 7, 1.6), 0.8,
+                            0.8);
+    painter.drawRoundedRect(QRectF(area.left() + 3, area.top() + 5, area.width() - 9, 1.6), 0.8,
+                            0.8);
+}
+
+// A small window with its title bar, centred on a button: bring the window back.
+void PaintRestoreMark(QPainter& painter, const QRectF& button) {
+    const QRectF frame(button.center() - QPointF(7, 5), QSizeF(14, 10));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(235, 245, 250), 1.2));
+    painter.drawRect(frame.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.fillRect(QRectF(frame.topLeft(), QSizeF(frame.width(), 3)), QColor(235, 245, 250));
 }
 
 // A glassy rounded button on the band colour: a bright gloss over its upper part when up,
@@ -179,15 +221,7 @@ QImage PaintStandardWindow() {
     outline.closeSubpath();
     painter.setClipPath(outline);
 
-    QLinearGradient body(0, 0, 0, image.height());
-    body.setColorAt(0, kBodyTop);
-    body.setColorAt(1, kBodyBottom);
-    painter.fillRect(image.rect(), body);
-
-    QRadialGradient glow(QPointF(390, 110), 330);
-    glow.setColorAt(0, WithAlpha(kGlow, 90));
-    glow.setColorAt(1, WithAlpha(kGlow, 0));
-    painter.fillRect(image.rect(), glow);
+    PaintBody(painter, image.rect(), QPointF(390, 110), 330);
 
     const QRectF band = ToRect(ThemeLayout::TitleBand);
     painter.fillRect(band, kBand);
@@ -196,7 +230,7 @@ QImage PaintStandardWindow() {
     painter.setPen(QPen(WithAlpha(kEdgeLight, 90), 1));
     painter.drawLine(QPointF(0, band.bottom() + 1.5), QPointF(image.width(), band.bottom() + 1.5));
 
-    PaintEmblem(painter, QPointF(397, 128));
+    PaintEmblem(painter, QPointF(397, 128), 22);
     PaintPanel(painter, ToRect(ThemeLayout::CataloguePanel));
     PaintPanel(painter, ToRect(ThemeLayout::DescriptionPanel));
     PaintGroove(painter, ToRect(ThemeLayout::MenuColumn));
@@ -223,6 +257,52 @@ QImage PaintCloseButton(bool pressed) {
 
 QImage PaintMinimiseButton(bool pressed) {
     return PaintGlassButton(21, 19, kBlueGlass, pressed);
+}
+
+QImage PaintIconWindow(bool pressed) {
+    QImage image = NewPicture(124, 24, kRim);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(0, 0, 124, 24);
+
+    // The strip has the band colour, which the corners of the restore button's picture match.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kBand);
+    painter.drawRoundedRect(area, 3, 3);
+    PaintSpeechMark(painter, QRectF(6, 5, 15, 11));
+    const ThemeLayout::Box button = ThemeLayout::IconRestoreButton;
+    painter.drawImage(button.left, button.top,
+                      PaintGlassButton(button.width, button.height, kBlueGlass, pressed));
+    PaintRestoreMark(painter, ToRect(button).translated(pressed ? QPointF(1, 1) : QPointF()));
+
+    // A faint gloss over the upper half, button included, as on the other glassy surfaces.
+    QLinearGradient sheen(area.topLeft(), QPointF(0, area.center().y()));
+    sheen.setColorAt(0, QColor(255, 255, 255, 34));
+    sheen.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(sheen);
+    painter.drawRoundedRect(area.adjusted(1, 1, -1, -area.height() / 2), 2, 2);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(WithAlpha(kEdgeLight, 170), 1));
+    painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+    return image;
+}
+
+QImage PaintAboutWindow() {
+    QImage image = NewPicture(457, 284, kBodyBottom);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintBody(painter, image.rect(), QPointF(110, 110), 250);
+    PaintEmblem(painter, QPointF(104, 112), 70);
+    PaintPanel(painter, ToRect(ThemeLayout::AboutNamePanel));
+
+    const QRectF band = ToRect(ThemeLayout::AboutButtonBand);
+    painter.fillRect(band, kBand);
+    painter.setPen(QPen(WithAlpha(kEdgeLight, 90), 1));
+    painter.drawLine(QPointF(0, band.top() - 1.5), QPointF(image.width(), band.top() - 1.5));
+    painter.setPen(QPen(QColor(0, 0, 0, 120), 1));
+    painter.drawLine(QPointF(0, band.top() - 0.5), QPointF(image.width(), band.top() - 0.5));
+    return image;
 }
 
 } // namespace kelto

@@ -11,5 +11,9 @@ QImage PaintMenuButton(bool pressed);
 QImage PaintStripButton(bool pressed);
 QImage PaintCloseButton(bool pressed);
 QImage PaintMinimiseButton(bool pressed);
+// The icon window's two pictures, one above the other: the lower one shows its restore button
+// pressed.
+QImage PaintIconWindow(bool pressed);
+QImage PaintAboutWindow();
 
 } // namespace kelto
