@@ -96,7 +96,7 @@ void PaintGroove(QPainter& painter, const QRectF& area) {
 
 // Two overlapping speech bubbles with lines of "words": the trainer's emblem. The alpha of the
 // bubbles' fill sets how strongly it shows on the body.
-void PaintEmblem(QPainter& painter, const QPointF& centre, int alpha) {
+void PaintEmblem(QPainter& painter, const QPointF& centre, int fillAlpha) {
     const auto bubble = [&](const QRectF& area, bool tailLeft, int alpha) {
         QPainterPath path;
         path.addRoundedRect(area, 16, 16);
@@ -121,8 +121,8 @@ void PaintEmblem(QPainter& painter, const QPointF& centre, int alpha) {
             painter.drawRoundedRect(bar, 3.5, 3.5);
         }
     };
-    bubble(QRectF(centre.x() - 100, centre.y() - 62, 128, 78), true, alpha);
-    bubble(QRectF(centre.x() - 24, centre.y() - 24, 124, 76), false, alpha + 12);
+    bubble(QRectF(centre.x() - 100, centre.y() - 62, 128, 78), true, fillAlpha);
+    bubble(QRectF(centre.x() - 24, centre.y() - 24, 124, 76), false, fillAlpha + 12);
 }
 
 // A small speech bubble with two lines of "words": the emblem at the size of a mark.

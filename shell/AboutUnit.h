@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
+
+class QLabel;
 
 namespace kelto {
 
@@ -12,8 +15,14 @@ class TAboutForm : public QDialog {
 public:
     explicit TAboutForm(TrainerState& state, QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     TrainerState& state_;
+    QImage picture_;
+    QLabel* userName_;
 };
 
 } // namespace kelto

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QStringList>
 
+class QLabel;
+
 namespace kelto {
 
 // The message window of the first-run welcome: grey centred lines and an OK button.
@@ -14,6 +16,13 @@ public:
     // Empties the text area and shows these lines (empty lines allowed); the caller then runs
     // the window modally.
     void SetLines(const QStringList& lines);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* lines_;
 };
 
 } // namespace kelto
