@@ -1,0 +1,74 @@
+#include "editor/NewListName.h"
+
+#include "store/VocRecord.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace kelto {
+
+namespace {
+
+bool IsControlCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+bool CanBeFileName(std::string_view name) {
+    if (name == "." || name == "..")
+        return false;
+    if (std::all_of(name.begin(), name.end(), [](char c) { return c == ' '; }))
+        return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return c == '/' || IsControlCharacter(c); });
+}
+
+} // namespace
+
+NewListNameVerdict CheckNewListName(std::string_view name,
+                                    const std::vector<std::string>& catalogueLines,
+                                    const std::string& dataFolder, std::string_view reclaimedName) {
+    if (name.empty())
+        return NewListNameVerdict::Empty;
+    if (!CanBeFileName(name))
+        return NewListNameVerdict::NotAFileName;
+    if (name == reclaimedName)
+        return NewListNameVerdict::Accepted;
+    if (std::find(catalogueLines.begin(), catalogueLines.end(), name) != catalogueLines.end())
+        return NewListNameVerdict::Taken;
+    // Anything at the path counts, a dangling link included: saving would write through it.
+    std::error_code error;
+    const auto status =
+        std::filesystem::symlink_status(dataFolder + "/" + std::string(name) + ".gls", error);
+    if (std::filesystem::exists(status))
+        return NewListNameVerdict::Taken;
+    return NewListNameVerdict::Accepted;
+}
+
+std::string NewListNameMessage(NewListNameVerdict verdict, int interfaceLanguage) {
+    const bool russian = interfaceLanguage == 1;
+    switch (verdict) {
+    case NewListNameVerdict::Taken:
+        return russian ? "Упражнение с таким названием уже существует. Пожалуйста, выберите "
+                         "другое название."
+                       : "A word list with this name already exists. Please choose another name.";
+    case NewListNameVerdict::NotAFileName:
+        return russian ? "Название упражнения не может быть \".\" или \"..\", состоять из одних "
+                         "пробелов или содержать \"/\" и управляющие символы. Пожалуйста, "
+                         "выберите другое название."
+                       : "A word list name cannot be \".\" or \"..\", consist of blanks only, or "
+                         "contain \"/\" or control characters. Please choose another name.";
+    case NewListNameVerdict::Empty:
+    case NewListNameVerdict::Accepted:
+        break;
+    }
+    return {};
+}
+
+bool ListFileLoadedWhole(const std::string& path, std::uint16_t count) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return !error && size == (std::uintmax_t{count} + 1) * TVocRecord::Size;
+}
+
+} // namespace kelto
