@@ -86,6 +86,9 @@ TAboutForm::TAboutForm(TrainerState& state, QWidget* parent)
     auto* ok = new ImageButton(MenuButtonLook, this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->SetCaption(QStringLiteral("OK"));
+    QFont captionFont = ok->font();
+    captionFont.setBold(true);
+    ok->SetCaptionFont(captionFont);
     ok->SetCaptionColour(CaptionColour::Lime);
     ok->move(band.right() - 16 - MenuButtonLook.picture.width(),
              band.top() + (band.height() - MenuButtonLook.picture.height()) / 2);

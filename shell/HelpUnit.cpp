@@ -43,6 +43,7 @@ THelpForm::THelpForm(TrainerState& state, QWidget* parent)
     resize(841, 573);
     browser_->setObjectName(QStringLiteral("browser"));
     browser_->setOpenExternalLinks(true);
+    browser_->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);

@@ -21,7 +21,7 @@ TMsgForm::TMsgForm(QWidget* parent)
     setFixedSize(415, 145);
 
     lines_->setObjectName(QStringLiteral("lines"));
-    lines_->setGeometry(12, 8, width() - 24, 96);
+    lines_->setGeometry(4, 4, width() - 8, 102);
     lines_->setAlignment(Qt::AlignCenter);
     lines_->setWordWrap(true);
     QPalette palette = lines_->palette();
@@ -30,7 +30,7 @@ TMsgForm::TMsgForm(QWidget* parent)
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
-    ok->setGeometry((width() - 80) / 2, 110, 80, 25);
+    ok->setGeometry((width() - 80) / 2, 111, 80, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
