@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Settings.h"
+#include "store/Catalogue.h"
 #include "store/Voc.h"
 
 #include <memory>
@@ -23,6 +24,8 @@ struct TrainerState {
     std::string ProgramFolder;
     kelto::Settings Settings;
     std::unique_ptr<TVoc> Voc;
+    // The names of the user's word lists, as the main window's list shows them.
+    kelto::Catalogue Catalogue;
 
     // The open list as the main window shows it.
     std::string ListName;

@@ -64,7 +64,8 @@ void TVoc::Clear() {
 
 void TVoc::LoadFromFile() {
     Clear();
-    if (!ReadRecords()) {
+    LoadFailed = !ReadRecords();
+    if (LoadFailed) {
         prompts_.Information("Cannot open file  " + Name);
         return;
     }

@@ -50,6 +50,9 @@ public:
     // 1 when the third column holds comments; chooses its font.
     std::uint16_t HasComment = 0;
     std::uint16_t HeaderReserved = 0;
+    // The last LoadFromFile could not read the list's file completely. Such a file may still hold
+    // words the user can recover, so whoever saves over it first keeps it aside.
+    bool LoadFailed = false;
 
     // ProgramFolder + "/Data/" + Name + ".gls", or the list in DataFolderOverride.
     std::string ListFilePath() const;

@@ -681,10 +681,12 @@ TEST_F(VocTest, UnreadableFilesGiveTheMessageAndAnEmptyList) {
         voc->Count = 5;
         voc->Modified = true;
         voc->LearntCounts = {4, 4, 4, 4, 4};
+        voc->LoadFailed = false;
         prompts.Asked.clear();
 
         voc->LoadFromFile();
 
+        EXPECT_TRUE(voc->LoadFailed);
         EXPECT_EQ(prompts.Asked,
                   (std::vector<std::string>{"information: Cannot open file  Animals"}));
         EXPECT_EQ(voc->Count, 0);
@@ -698,6 +700,14 @@ TEST_F(VocTest, UnreadableFilesGiveTheMessageAndAnEmptyList) {
     EXPECT_EQ(voc->Records[1].Word(), "cat");
     EXPECT_EQ(voc->Records[1].Level(0), 5);
     EXPECT_TRUE(voc->Records[2].IsEmpty());
+}
+
+TEST_F(VocTest, AGoodLoadAfterAFailedOneIsNoLongerMarkedFailed) {
+    voc->LoadFromFile();
+    ASSERT_TRUE(voc->LoadFailed);
+    WriteList(TranscriptionHeader("De", "Fr").Bytes());
+    voc->LoadFromFile();
+    EXPECT_FALSE(voc->LoadFailed);
 }
 
 TEST_F(VocTest, AFolderInPlaceOfTheFileIsAReadError) {
