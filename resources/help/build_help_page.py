@@ -17,6 +17,10 @@ def phonetic(text):
     return f'<span class="phonetic">{html.escape(text)}</span>'
 
 
+def symbol_cell(content):
+    return f'<td align="center" valign="middle"><span class="symbol">{content}</span></td>'
+
+
 def symbol_table(rows):
     lines = [
         '<table border="1" cellspacing="0" cellpadding="4">',
@@ -29,10 +33,10 @@ def symbol_table(rows):
                    f"[{html.escape(to_ipa(row.transcription, rows))}]")
         sound = f'{html.escape(row.english)}<br><span class="ru">{html.escape(row.russian)}</span>'
         lines.append(
-            f'<tr><td align="center"><code>{html.escape(row.key)}</code></td>'
-            f'<td align="center">{phonetic(row.key)}</td>'
-            f'<td align="center">{html.escape(row.symbol)}</td>'
-            f"<td>{example}</td><td>{sound}</td></tr>")
+            f"<tr>{symbol_cell(f'<code>{html.escape(row.key)}</code>')}"
+            f"{symbol_cell(phonetic(row.key))}"
+            f"{symbol_cell(html.escape(row.symbol))}"
+            f'<td valign="middle">{example}</td><td>{sound}</td></tr>')
     lines.append("</table>")
     return "\n".join(lines)
 

@@ -3,6 +3,7 @@
 
 #include "store/Catalogue.h"
 #include "store/TextLine.h"
+#include "tests/resources/SampleManifest.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/Json.h"
 
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,33 +20,6 @@ namespace kelto {
 namespace {
 
 namespace fs = std::filesystem;
-
-// One sample list as samples.tsv describes it.
-struct SampleList {
-    std::string textFile;
-    std::string name;
-    std::string language1;
-    std::string language2;
-    std::string commentLanguage; // "-" for a list of transcriptions
-};
-
-std::vector<SampleList> ReadSampleManifest() {
-    std::ifstream in(KELTO_SOURCE_DIR "/resources/samples/samples.tsv");
-    std::vector<SampleList> lists;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line.front() == '#')
-            continue;
-        std::vector<std::string> fields;
-        std::istringstream parts(line);
-        for (std::string field; std::getline(parts, field, '\t');)
-            fields.push_back(field);
-        if (fields.size() == 5)
-            lists.push_back({fields[0], fields[1], fields[2], fields[3], fields[4]});
-        else
-            ADD_FAILURE() << "samples.tsv: " << line;
-    }
-    return lists;
-}
 
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
@@ -117,7 +90,7 @@ TEST_F(ProgramFolderLayout, GivesProgramsPagesFontsAndSampleListsTheTrainerCanOp
             RunShell(Quoted((folder / "kelto-cli").string()) + " show " +
                      Quoted((data / (sample.name + ".gls")).string()) + " --codepage CP1251");
         ASSERT_EQ(status, 0) << json;
-        const bool comments = sample.commentLanguage != "-";
+        const bool comments = sample.HasComments();
         EXPECT_NE(json.find("\"language1\": " + JsonString(sample.language1)), std::string::npos);
         EXPECT_NE(json.find("\"language2\": " + JsonString(sample.language2)), std::string::npos);
         EXPECT_NE(
