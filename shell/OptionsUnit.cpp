@@ -44,6 +44,14 @@ QFont BoldFont(const QWidget& widget) {
     return font;
 }
 
+// The ticked box is disabled so that it cannot be cleared, and the samples not ticked are disabled
+// for typing; all of them must still read well, since they show the fonts.
+void ReadableWhenDisabled(QWidget& widget, QPalette::ColorRole role) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    widget.setPalette(palette);
+}
+
 } // namespace
 
 TOptionsForm::TOptionsForm(TrainerState& state, QWidget* parent) : QDialog(parent), state_(state) {
@@ -68,6 +76,8 @@ TOptionsForm::TOptionsForm(TrainerState& state, QWidget* parent) : QDialog(paren
         sample.edit->setText(
             QString::fromUtf8(i < kLanguageCount ? kLanguageSample : kThirdColumnSample));
         sample.edit->setMinimumWidth(300);
+        ReadableWhenDisabled(*sample.selector, QPalette::WindowText);
+        ReadableWhenDisabled(*sample.edit, QPalette::Text);
         sample.fontLabel = Named(new QLabel(this), Numbered("font", i) + u"Label");
         sample.languageLabel = Named(new QLabel(this), Numbered("language", i) + u"Label");
         sample.languageLabel->setFont(BoldFont(*this));
@@ -102,6 +112,7 @@ TOptionsForm::TOptionsForm(TrainerState& state, QWidget* parent) : QDialog(paren
                 [this, language](const QString& text) { ChangeCharset(language, text); });
     }
     samples_[2].languageLabel->setText(QStringLiteral("Trans/Comm"));
+    samples->setRowStretch(kSampleCount * 4, 1);
 
     auto* fontColumn = new QVBoxLayout;
     fontColumn->addWidget(fontListTitle_);
@@ -154,6 +165,7 @@ void TOptionsForm::showEvent(QShowEvent* event) {
     SetSampleFont(0, state_.Font1);
     SetSampleFont(1, state_.Font2);
     SetSampleFont(2, state_.ThirdColumnFont);
+    ShowTickedSampleFontInList();
     samples_[0].languageLabel->setText(ListTextToQString(state_.ListLanguage1, kHeaderCharset));
     samples_[1].languageLabel->setText(ListTextToQString(state_.ListLanguage2, kHeaderCharset));
     for (QComboBox* box : charsetBoxes_) {
@@ -189,6 +201,20 @@ void TOptionsForm::SetSampleFont(int index, std::string fontName) {
                               family);
 }
 
+void TOptionsForm::ShowTickedSampleFontInList() {
+    const QSignalBlocker quiet(fontList_);
+    const QString family = QString::fromStdString(SettingsFontName(
+        samples_[static_cast<std::size_t>(ticked_)].fontName, state_.DefaultFontName));
+    const QList<QListWidgetItem*> items = fontList_->findItems(family, Qt::MatchExactly);
+    if (items.isEmpty()) {
+        fontList_->clearSelection();
+        fontList_->scrollToTop();
+        return;
+    }
+    fontList_->setCurrentItem(items.front());
+    fontList_->scrollToItem(items.front(), QAbstractItemView::PositionAtCenter);
+}
+
 void TOptionsForm::GiveFontToTickedSample(const QListWidgetItem& item) {
     SetSampleFont(ticked_, item.text().toStdString());
 }
@@ -202,6 +228,7 @@ void TOptionsForm::TickSelector(int index) {
         sample.selector->setEnabled(i != index);
         sample.edit->setEnabled(i == index);
     }
+    ShowTickedSampleFontInList();
     fontList_->setFocus();
 }
 

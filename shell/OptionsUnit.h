@@ -50,6 +50,8 @@ private:
 
     void SetCaptions();
     void SetSampleFont(int sample, std::string fontName);
+    // Selects and shows the ticked sample's font in the font list, where the list has it.
+    void ShowTickedSampleFontInList();
     void GiveFontToTickedSample(const QListWidgetItem& item);
     void TickSelector(int sample);
     void ChangeCharset(int language, const QString& text);
