@@ -1,4 +1,5 @@
-# make run   installs what is missing, builds, lays out the program folder run/ and starts the trainer
+# make run   installs what is missing, builds, lays out the program folder build/program and starts
+#            the trainer in it
 # make test  installs what is missing, builds and runs every test, then the Qt-free tests again
 #            under AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench builds optimised benchmarks and prints each figure beside its goal
