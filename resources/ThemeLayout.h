@@ -21,6 +21,13 @@ inline constexpr int MenuButtonLeft = 531;
 inline constexpr int MenuButtonTop = 47;
 inline constexpr int MenuButtonStep = 26;
 
+// The top strip of 43 × 18 small buttons in the title band, side by side, and the groove that
+// holds them.
+inline constexpr Box TopStrip{205, 5, 359, 24};
+inline constexpr int StripButtonLeft = 209;
+inline constexpr int StripButtonTop = 8;
+inline constexpr int StripButtonStep = 44;
+
 // Close and minimise (21 × 19) at the top right.
 inline constexpr int CloseButtonLeft = 617;
 inline constexpr int MinimiseButtonLeft = 594;

@@ -230,6 +230,7 @@ QImage PaintStandardWindow() {
     painter.setPen(QPen(WithAlpha(kEdgeLight, 90), 1));
     painter.drawLine(QPointF(0, band.bottom() + 1.5), QPointF(image.width(), band.bottom() + 1.5));
 
+    PaintGroove(painter, ToRect(ThemeLayout::TopStrip));
     PaintEmblem(painter, QPointF(397, 128), 22);
     PaintPanel(painter, ToRect(ThemeLayout::CataloguePanel));
     PaintPanel(painter, ToRect(ThemeLayout::DescriptionPanel));

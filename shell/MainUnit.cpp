@@ -1,0 +1,485 @@
+#include "shell/MainUnit.h"
+
+#include "platform/ui/ActionGuard.h"
+#include "platform/ui/ButtonLook.h"
+#include "platform/ui/CaptionColour.h"
+#include "platform/ui/ImageButton.h"
+#include "platform/ui/Pictures.h"
+#include "platform/ui/WindowOutline.h"
+#include "platform/ui/WindowPlacement.h"
+#include "resources/PictureNames.h"
+#include "resources/ThemeLayout.h"
+#include "shell/Descriptions.h"
+#include "shell/IconUnit.h"
+#include "shell/InterfaceLanguage.h"
+#include "shell/ProgramFonts.h"
+#include "shell/RestoreActions.h"
+#include "shell/TrainerState.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace kelto {
+
+namespace {
+
+constexpr QColor kNavy{0, 0, 128};
+constexpr QColor kDarkGrey{69, 69, 69};
+constexpr QColor kAqua{0, 255, 255};
+
+constexpr int kTitleLeft = 18;
+constexpr int kTitleWidth = 186;
+constexpr int kLanguageLabelLeft = 567;
+
+QColor ToneColour(CaptionTone tone) {
+    switch (tone) {
+    case CaptionTone::Lime:
+        return CaptionColour::Lime;
+    case CaptionTone::Black:
+        return CaptionColour::Black;
+    case CaptionTone::Yellow:
+        return CaptionColour::Yellow;
+    case CaptionTone::Silver:
+        return CaptionColour::Silver;
+    case CaptionTone::White:
+        return CaptionColour::White;
+    }
+    return CaptionColour::Black;
+}
+
+QFont PixelFont(const QFont& base, int pixelSize, bool bold) {
+    QFont font = base;
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* objectName, const QFont& font, const QColor& colour) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromUtf8(objectName));
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QRect ToRect(const ThemeLayout::Box& box) {
+    return QRect(box.left, box.top, box.width, box.height);
+}
+
+// Shows a description line whole in its label: a line wider than the label is drawn narrower.
+void SetFittedText(QLabel& label, const QString& text, const QFont& font) {
+    QFont fitted = font;
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    const int room = label.width();
+    if (width > room)
+        fitted.setStretch(std::max(60, room * 100 / width));
+    label.setFont(fitted);
+    label.setText(text);
+}
+
+} // namespace
+
+TMainForm::TMainForm(TrainerState& state, Prompts& prompts, ModalRunner& modalRunner,
+                     const std::string& programFolder, bool standardDpi, QWidget* parent)
+    : PaintedWindow(QSize(650, 326), StandardOutline(), LoadPicture(PictureName::Window), parent),
+      state_(state), prompts_(prompts), modalRunner_(modalRunner),
+      listActions_(state, prompts, *this) {
+    state_.StandardDpi = standardDpi;
+    setWindowTitle(QStringLiteral("Kelto"));
+    setMouseTracking(true);
+    BuildWidgets();
+    ShowDescription(DescriptionCode::None);
+    startUp_.Create(state_, programFolder, prompts_);
+    ShowCatalogue(state_.Catalogue.Names());
+    ApplyMenuState();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::BuildWidgets() {
+    const QFont base = font();
+
+    title_ = NewLabel(this, "title", PixelFont(base, 15, true), CaptionColour::White);
+    title_->setGeometry(kTitleLeft, 7, kTitleWidth, 20);
+    AddDragHandle(title_);
+    ShowTitleText(QStringLiteral("Kelto"));
+
+    const QRect catalogue = ToRect(ThemeLayout::CataloguePanel);
+    listTitle_ = NewLabel(this, "listTitle", PixelFont(base, 13, true), kNavy);
+    listTitle_->setGeometry(catalogue.left() + 10, catalogue.top() + 6, catalogue.width() - 20, 18);
+    listTitle_->setText(QStringLiteral("Select Word List"));
+
+    catalogueList_ = new QListWidget(this);
+    catalogueList_->setObjectName(QStringLiteral("catalogueList"));
+    catalogueList_->setGeometry(catalogue.left() + 6, catalogue.top() + 28, catalogue.width() - 12,
+                                catalogue.height() - 34);
+    catalogueList_->setFont(PixelFont(base, 13, false));
+    catalogueList_->setFrameShape(QFrame::NoFrame);
+    catalogueList_->setStyleSheet(QStringLiteral(
+        "QListWidget { background: transparent; color: rgb(16, 32, 64); outline: none; }"
+        "QListWidget::item { padding: 1px 4px; }"
+        "QListWidget::item:selected { background: rgb(26, 74, 106); color: white; }"
+        "QListWidget::item:hover:!selected { background: rgba(26, 74, 106, 40); }"));
+    connect(catalogueList_, &QListWidget::itemDoubleClicked, this,
+            [this] { RunGuardedAction([this] { listActions_.Open(); }); });
+
+    const QRect panel = ToRect(ThemeLayout::DescriptionPanel);
+    descriptionHeading_ = NewLabel(this, "descriptionHeading", PixelFont(base, 12, true), kNavy);
+    descriptionHeading_->setGeometry(panel.left() + 8, panel.top() + 5, panel.width() - 16, 18);
+    for (std::size_t i = 0; i < descriptionLines_.size(); ++i) {
+        const std::string name = "descriptionLine" + std::to_string(i + 1);
+        descriptionLines_[i] = NewLabel(this, name.c_str(), PixelFont(base, 11, false), kDarkGrey);
+        descriptionLines_[i]->setGeometry(panel.left() + 8, panel.top() + 24 + 19 * int(i),
+                                          panel.width() - 16, 17);
+    }
+
+    interfaceLanguage_ = NewLabel(this, "interfaceLanguage", PixelFont(base, 13, true), kAqua);
+    interfaceLanguage_->setGeometry(kLanguageLabelLeft, ThemeLayout::TitleButtonTop, 24, 19);
+    interfaceLanguage_->setAlignment(Qt::AlignCenter);
+    interfaceLanguage_->setToolTip(QStringLiteral("Interface Language"));
+    interfaceLanguage_->setCursor(Qt::PointingHandCursor);
+    interfaceLanguage_->installEventFilter(this);
+
+    const QFont titleButtonFont = PixelFont(base, 12, true);
+    closeButton_ = new ImageButton(CloseButtonLook, this);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    closeButton_->move(ThemeLayout::CloseButtonLeft, ThemeLayout::TitleButtonTop);
+    closeButton_->SetCaption(QStringLiteral("x"));
+    closeButton_->SetCaptionFont(titleButtonFont);
+    closeButton_->SetCaptionColour(CaptionColour::White);
+    closeButton_->SetHint(QStringLiteral("Close Kelto"));
+    connect(closeButton_, &ImageButton::Hovered, this,
+            [this] { ShowDescription(DescriptionCode::Exit); });
+    connect(closeButton_, &ImageButton::Clicked, this, [this] { Act(MenuButton::Exit); });
+
+    auto* minimise = new ImageButton(MinimiseButtonLook, this);
+    minimise->setObjectName(QStringLiteral("minimiseButton"));
+    minimise->move(ThemeLayout::MinimiseButtonLeft, ThemeLayout::TitleButtonTop);
+    minimise->SetCaption(QStringLiteral("_"));
+    minimise->SetCaptionFont(titleButtonFont);
+    minimise->SetCaptionColour(CaptionColour::White);
+    minimise->SetHint(QStringLiteral("Minimize"));
+    connect(minimise, &ImageButton::Clicked, this,
+            [this] { RunGuardedAction([this] { Minimise(); }); });
+
+    struct Entry {
+        MenuButton button;
+        const char* caption;
+        const char* objectName;
+    };
+    static constexpr Entry kColumn[] = {
+        {MenuButton::WordList, "WORD LIST", "wordListButton"},
+        {MenuButton::WordShow, "WORD SHOW", "wordShowButton"},
+        {MenuButton::Training1, "TRAINING 1", "training1Button"},
+        {MenuButton::Training2, "TRAINING 2", "training2Button"},
+        {MenuButton::WordBox, "WORD BOX", "wordBoxButton"},
+        {MenuButton::Spelling, "SPELLING", "spellingButton"},
+        {MenuButton::Analyzer, "ANALYZER", "analyzerButton"},
+        {MenuButton::DataBase, "DATA BASE", "dataBaseButton"},
+        {MenuButton::Dictionary, "DICTIONARY", "dictionaryButton"},
+        {MenuButton::Exit, "Exit", "exitButton"},
+    };
+    static constexpr Entry kStrip[] = {
+        {MenuButton::Open, "open", "openButton"},    {MenuButton::New, "new", "newButton"},
+        {MenuButton::Save, "save", "saveButton"},    {MenuButton::Delete, "delete", "deleteButton"},
+        {MenuButton::Voice, "voice", "voiceButton"}, {MenuButton::Fonts, "fonts", "fontsButton"},
+        {MenuButton::Help, "help", "helpButton"},    {MenuButton::About, "about", "aboutButton"},
+    };
+    const QFont columnFont = PixelFont(base, 11, true);
+    int top = ThemeLayout::MenuButtonTop;
+    for (const Entry& entry : kColumn) {
+        ImageButton* button = new ImageButton(MenuButtonLook, this);
+        button->move(ThemeLayout::MenuButtonLeft, top);
+        button->SetCaptionFont(columnFont);
+        buttons_[static_cast<std::size_t>(entry.button)] = button;
+        button->setObjectName(QString::fromUtf8(entry.objectName));
+        button->SetCaption(QString::fromUtf8(entry.caption));
+        top += ThemeLayout::MenuButtonStep;
+    }
+    const QFont stripFont = PixelFont(base, 10, true);
+    int left = ThemeLayout::StripButtonLeft;
+    for (const Entry& entry : kStrip) {
+        ImageButton* button = new ImageButton(StripButtonLook, this);
+        button->move(left, ThemeLayout::StripButtonTop);
+        button->SetCaptionFont(stripFont);
+        buttons_[static_cast<std::size_t>(entry.button)] = button;
+        button->setObjectName(QString::fromUtf8(entry.objectName));
+        button->SetCaption(QString::fromUtf8(entry.caption));
+        left += ThemeLayout::StripButtonStep;
+    }
+    for (int i = 0; i < kMenuButtonCount; ++i) {
+        const auto button = static_cast<MenuButton>(i);
+        connect(buttons_[static_cast<std::size_t>(i)], &ImageButton::Hovered, this,
+                [this, button] { Highlight(button); });
+        connect(buttons_[static_cast<std::size_t>(i)], &ImageButton::Clicked, this,
+                [this, button] { Act(button); });
+    }
+}
+
+void TMainForm::SetWindows(const TrainerWindows& windows) {
+    windows_ = windows;
+    if (windows_.Icon)
+        windows_.Icon->SetRestoreAction(RestoreTargetCode::MainWindow, [this] { show(); });
+}
+
+void TMainForm::UpdateMenuState(bool listOpen) {
+    menu_.UpdateMenuState(listOpen, ListProgress::Of(*state_.Voc));
+    ApplyMenuState();
+}
+
+void TMainForm::OpenList() {
+    listActions_.OpenList();
+}
+
+void TMainForm::ShowDescription(int code) {
+    const Description& description = DescriptionOf(code, state_.InterfaceLanguage);
+    descriptionHeading_->setText(QString::fromUtf8(description.Heading));
+    for (std::size_t i = 0; i < descriptionLines_.size(); ++i) {
+        SetFittedText(*descriptionLines_[i], QString::fromUtf8(description.Lines[i]),
+                      PixelFont(font(), 11, false));
+    }
+}
+
+void TMainForm::LaunchModal(QDialog& window, MenuButton button) {
+    RememberPosition();
+    state_.ExitRequested = 0;
+    hide();
+    modalRunner_.Run(window);
+    if (button == MenuButton::WordList) {
+        UpdateMenuState(false);
+        UpdateMenuState(true);
+    }
+    if (state_.ExitRequested == 1)
+        close();
+    else if (isHidden())
+        show();
+}
+
+bool TMainForm::ScreenHasStandardDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr && screen->logicalDotsPerInchX() == 96;
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    const Settings& settings = state_.Settings;
+    PlaceWindow(*this, settings.Line(SettingsLine::Left), settings.Line(SettingsLine::Top));
+    TrainerStartUp::PrepareShow(state_, title_->font().family().toStdString());
+    PaintedWindow::showEvent(event);
+    if (!state_.StandardDpi) {
+        prompts_.Information("Please change the system font before start Kelto");
+        // Closing from inside the showing would leave Qt half-way through it.
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
+        return;
+    }
+    interfaceLanguage_->setText(QString::fromStdString(InterfaceLanguageLabel(settings)));
+    RegisterFonts();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    // The settings are written even when the list cannot be saved, and a list that cannot be
+    // saved keeps the program open, so that no change is lost with it.
+    RunGuardedAction([this] { startUp_.WriteSettings(state_, x(), y()); });
+    bool listKept = true;
+    if (state_.Voc->Modified) {
+        listKept = RunGuarded(prompts_, [this] {
+            listActions_.PutHeaderSettings();
+            listActions_.AskToSaveChanges();
+        });
+    }
+    if (!listKept) {
+        event->ignore();
+        return;
+    }
+    PaintedWindow::closeEvent(event);
+    emit Closed();
+}
+
+void TMainForm::mouseMoveEvent(QMouseEvent* event) {
+    // Moves over a button reach the window too; only the background empties the description.
+    for (QWidget* under = childAt(event->position().toPoint()); under != nullptr;
+         under = under->parentWidget()) {
+        if (qobject_cast<ImageButton*>(under) != nullptr)
+            return;
+    }
+    ShowDescription(DescriptionCode::None);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == interfaceLanguage_ && event->type() == QEvent::MouseButtonRelease) {
+        ToggleInterfaceLanguage();
+        return true;
+    }
+    return PaintedWindow::eventFilter(watched, event);
+}
+
+void TMainForm::ApplyMenuState() {
+    for (int i = 0; i < kMenuButtonCount; ++i) {
+        const MenuButtonState& state = menu_.State(static_cast<MenuButton>(i));
+        ImageButton* button = buttons_[static_cast<std::size_t>(i)];
+        button->setEnabled(state.Enabled);
+        button->SetCaptionColour(ToneColour(state.Tone));
+    }
+}
+
+void TMainForm::Highlight(MenuButton button) {
+    if (const std::optional<int> code = menu_.Highlight(button, ListProgress::Of(*state_.Voc))) {
+        ApplyMenuState();
+        ShowDescription(*code);
+    }
+}
+
+void TMainForm::Act(MenuButton button) {
+    RunGuardedAction([this, button] {
+        switch (button) {
+        case MenuButton::DataBase:
+            ShowDataBase();
+            break;
+        case MenuButton::Exit:
+            close();
+            break;
+        case MenuButton::Open:
+            listActions_.Open();
+            break;
+        case MenuButton::New:
+            listActions_.New();
+            break;
+        case MenuButton::Save:
+            listActions_.Save();
+            break;
+        case MenuButton::Delete:
+            listActions_.Delete();
+            break;
+        case MenuButton::Fonts:
+            ShowFonts();
+            break;
+        case MenuButton::Help:
+            ShowHelp();
+            break;
+        case MenuButton::About:
+            if (windows_.About)
+                modalRunner_.Run(*windows_.About);
+            break;
+        // Their windows come with the editor, the exercises, the word show, the analyzer, the
+        // dictionary and the voice window.
+        case MenuButton::WordList:
+        case MenuButton::WordShow:
+        case MenuButton::Training1:
+        case MenuButton::Training2:
+        case MenuButton::WordBox:
+        case MenuButton::Spelling:
+        case MenuButton::Analyzer:
+        case MenuButton::Dictionary:
+        case MenuButton::Voice:
+            break;
+        }
+    });
+}
+
+void TMainForm::RunGuardedAction(const std::function<void()>& action) {
+    RunGuarded(prompts_, action);
+}
+
+void TMainForm::RememberPosition() {
+    const WindowPositionTexts position = PositionTextsOf(*this);
+    state_.Settings.SetLine(SettingsLine::Left, position.left);
+    state_.Settings.SetLine(SettingsLine::Top, position.top);
+}
+
+void TMainForm::Minimise() {
+    if (!windows_.Icon)
+        return;
+    RememberPosition();
+    hide();
+    // The icon window's restore action shows the main window again.
+    windows_.Icon->RestoreTarget = RestoreTargetCode::MainWindow;
+    modalRunner_.Run(*windows_.Icon);
+}
+
+void TMainForm::ShowDataBase() {
+    RememberPosition();
+    state_.DataBaseMode = 1;
+    ShowHelp();
+}
+
+void TMainForm::ShowHelp() {
+    if (!windows_.Help)
+        return;
+    // Every showing chooses the page, so a help window that is open already is shown afresh.
+    windows_.Help->hide();
+    windows_.Help->show();
+    windows_.Help->raise();
+}
+
+void TMainForm::ShowFonts() {
+    if (!windows_.Fonts)
+        return;
+    windows_.Fonts->move(x() + 20, y() + 60);
+    modalRunner_.Run(*windows_.Fonts);
+}
+
+void TMainForm::ToggleInterfaceLanguage() {
+    interfaceLanguage_->setText(QString::fromStdString(kelto::ToggleInterfaceLanguage(state_)));
+}
+
+void TMainForm::RegisterFonts() {
+    const std::string userFontFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
+        "/fonts";
+    for (const std::string& file : ProgramFontFiles(userFontFolder, state_.ProgramFolder)) {
+        if (registeredFonts_.count(file) > 0)
+            continue;
+        // A font that cannot be added leaves its texts in another font; nothing to tell.
+        if (QFontDatabase::addApplicationFont(QFile::decodeName(QByteArray::fromStdString(file))) >=
+            0)
+            registeredFonts_.insert(file);
+    }
+}
+
+void TMainForm::ShowTitleText(const QString& text) {
+    setWindowTitle(text);
+    title_->setToolTip(text);
+    title_->setText(QFontMetrics(title_->font()).elidedText(text, Qt::ElideRight, kTitleWidth));
+}
+
+void TMainForm::ShowTitle(const std::string& title) {
+    ShowTitleText(QString::fromStdString(title));
+}
+
+void TMainForm::ShowListTitle(const std::string& text) {
+    listTitle_->setText(QString::fromStdString(text));
+}
+
+void TMainForm::ShowCatalogue(const std::vector<std::string>& names) {
+    catalogueList_->clear();
+    for (const std::string& name : names)
+        catalogueList_->addItem(QString::fromStdString(name));
+    catalogueList_->setCurrentRow(-1);
+}
+
+std::optional<std::size_t> TMainForm::SelectedEntry() const {
+    const int row = catalogueList_->currentRow();
+    if (row < 0 || catalogueList_->selectedItems().isEmpty())
+        return std::nullopt;
+    return static_cast<std::size_t>(row);
+}
+
+void TMainForm::SelectEntry(std::size_t index) {
+    catalogueList_->setCurrentRow(static_cast<int>(index));
+}
+
+void TMainForm::RunNewListDialog() {
+    if (windows_.NewList)
+        modalRunner_.Run(*windows_.NewList);
+}
+
+} // namespace kelto

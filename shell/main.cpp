@@ -1,94 +1,58 @@
-// The trainer Kelto8: the main window with its title, close and minimise buttons and the menu
-// column. The program ends when the main window closes.
+// The trainer Kelto8. It works on the program folder it is started in; every window is created
+// at start-up, hidden, and the program ends when the main window closes.
 
-#include "platform/ui/ButtonLook.h"
-#include "platform/ui/CaptionColour.h"
+#include "editor/NewGlosUnit.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/GuardedApplication.h"
-#include "platform/ui/ImageButton.h"
-#include "platform/ui/PaintedWindow.h"
-#include "platform/ui/Pictures.h"
+#include "platform/ui/QtModalRunner.h"
 #include "platform/ui/QtPrompts.h"
-#include "platform/ui/WindowOutline.h"
-#include "resources/PictureNames.h"
-#include "resources/ThemeLayout.h"
+#include "shell/AboutUnit.h"
+#include "shell/HelpUnit.h"
+#include "shell/IconUnit.h"
+#include "shell/MainUnit.h"
+#include "shell/MsgUnit.h"
+#include "shell/OptionsUnit.h"
+#include "shell/PopUpUnit.h"
+#include "shell/TrainerState.h"
 
-#include <QLabel>
-
-namespace {
-
-using namespace kelto;
-
-struct MenuEntry {
-    const char* caption;
-    // Without an open list only these can be used.
-    bool enabledWithoutList;
-};
-
-constexpr MenuEntry kMenu[] = {
-    {"WORD LIST", false}, {"WORD SHOW", false}, {"TRAINING 1", false}, {"TRAINING 2", false},
-    {"WORD BOX", false},  {"SPELLING", false},  {"ANALYZER", false},   {"DATA BASE", true},
-    {"DICTIONARY", true}, {"Exit", true},
-};
-
-QFont BoldFont(const QWidget& window, int pixelSize) {
-    QFont font = window.font();
-    font.setBold(true);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-ImageButton* AddButton(PaintedWindow& window, const ButtonLook& look, QPoint at,
-                       const char* caption, const QColor& colour, const QFont& font) {
-    auto* button = new ImageButton(look, &window);
-    button->move(at);
-    button->SetCaption(QString::fromUtf8(caption));
-    button->SetCaptionColour(colour);
-    button->SetCaptionFont(font);
-    return button;
-}
-
-} // namespace
+#include <filesystem>
 
 int main(int argc, char** argv) {
+    using namespace kelto;
+
     QtPrompts prompts;
     GuardedApplication application(argc, argv, prompts);
     QApplication::setApplicationName(QStringLiteral("Kelto"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kelto"));
+    // Windows hide and show each other all the time; only the main window's closing ends the
+    // program.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    PaintedWindow window(QSize(650, 326), StandardOutline(), LoadPicture(PictureName::Window));
-    window.setWindowTitle(QStringLiteral("Kelto"));
-
-    auto* title = new QLabel(QStringLiteral("Kelto"), &window);
-    title->setFont(BoldFont(window, 15));
-    title->setStyleSheet(QStringLiteral("color: white"));
-    title->move(20, 7);
-    window.AddDragHandle(title);
-
-    const QFont captionFont = BoldFont(window, 11);
-    ImageButton* close = AddButton(window, CloseButtonLook,
-                                   {ThemeLayout::CloseButtonLeft, ThemeLayout::TitleButtonTop}, "x",
-                                   CaptionColour::White, captionFont);
-    close->SetHint(QStringLiteral("Close Kelto"));
-    QObject::connect(close, &ImageButton::Clicked, &window, &QWidget::close);
-    ImageButton* minimise = AddButton(
-        window, MinimiseButtonLook, {ThemeLayout::MinimiseButtonLeft, ThemeLayout::TitleButtonTop},
-        "_", CaptionColour::White, captionFont);
-    minimise->SetHint(QStringLiteral("Minimize"));
-
-    int top = ThemeLayout::MenuButtonTop;
-    for (const MenuEntry& entry : kMenu) {
-        const bool isExit = &entry == &kMenu[std::size(kMenu) - 1];
-        const QColor colour = !entry.enabledWithoutList ? CaptionColour::Black
-                              : isExit                  ? CaptionColour::White
-                                                        : CaptionColour::Lime;
-        ImageButton* button = AddButton(window, MenuButtonLook, {ThemeLayout::MenuButtonLeft, top},
-                                        entry.caption, colour, captionFont);
-        button->setEnabled(entry.enabledWithoutList);
-        if (isExit)
-            QObject::connect(button, &ImageButton::Clicked, &window, &QWidget::close);
-        top += ThemeLayout::MenuButtonStep;
+    std::string programFolder;
+    try {
+        programFolder = std::filesystem::current_path().string();
+    } catch (const std::filesystem::filesystem_error& error) {
+        prompts.Information(error.what());
+        return 1;
     }
 
-    window.show();
-    return application.exec();
+    const SystemClock clock;
+    QtModalRunner modalRunner;
+    TrainerState state(clock, prompts);
+
+    // The main window's creation runs first, before any other window exists.
+    TMainForm mainForm(state, prompts, modalRunner, programFolder,
+                       TMainForm::ScreenHasStandardDpi());
+    TNewGlosForm newList(state, prompts);
+    TOptionsForm fonts(state);
+    THelpForm help(state);
+    TAboutForm about(state);
+    TIconForm icon;
+    TMsgForm message;
+    TPopUpForm popUp;
+    mainForm.SetWindows({&newList, &fonts, &help, &about, &icon});
+
+    QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    mainForm.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "platform/core/Prompts.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/PaintedWindow.h"
+#include "shell/ListActions.h"
+#include "shell/MenuState.h"
+#include "shell/TrainerStartUp.h"
+
+#include <array>
+#include <set>
+#include <string>
+
+class QLabel;
+class QListWidget;
+
+namespace kelto {
+
+class ImageButton;
+class TIconForm;
+struct TrainerState;
+
+// The windows the main window opens. They are created after it, in the program's fixed order,
+// and handed to it once they exist; a button whose window is missing opens nothing.
+struct TrainerWindows {
+    QDialog* NewList = nullptr;
+    QDialog* Fonts = nullptr;
+    QWidget* Help = nullptr;
+    QDialog* About = nullptr;
+    TIconForm* Icon = nullptr;
+};
+
+// The main window: the catalogue of word lists, the menu of exercises and tools, and a panel
+// that describes the button under the pointer. It owns the trainer's state while the program
+// runs; the program ends when it closes, which writes the settings and asks about a modified
+// list.
+//
+// Widgets carry object names for tests: title, listTitle, catalogueList, descriptionHeading,
+// descriptionLine1 to descriptionLine3, interfaceLanguage, closeButton, minimiseButton and the
+// menu buttons wordListButton, wordShowButton, training1Button, training2Button, wordBoxButton,
+// spellingButton, analyzerButton, dataBaseButton, dictionaryButton, exitButton, openButton,
+// newButton, saveButton, deleteButton, voiceButton, fontsButton, helpButton, aboutButton.
+class TMainForm final : public PaintedWindow, private ListActionsView {
+    Q_OBJECT
+public:
+    // Runs the creation steps: the program folder, the settings and the catalogue. standardDpi
+    // tells whether the screen has 96 logical pixels per inch; the window refuses to work
+    // otherwise, since its layout is made for that.
+    TMainForm(TrainerState& state, Prompts& prompts, ModalRunner& modalRunner,
+              const std::string& programFolder, bool standardDpi, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Hands over the windows the main window opens and registers how the icon window brings
+    // the main window back.
+    void SetWindows(const TrainerWindows& windows);
+
+    // For other windows: the menu for no list or for the open list, and reloading the open list.
+    void UpdateMenuState(bool listOpen) override;
+    void OpenList();
+    void ShowDescription(int code);
+
+    // Hides the main window in favour of a window that takes its place, runs that window
+    // modally and comes back, unless the window asked the program to end (ExitRequested).
+    // button is the menu button that launched it: WORD LIST updates the menu afterwards.
+    void LaunchModal(QDialog& window, MenuButton button);
+
+    // Whether the screen has 96 logical pixels per inch, as the main window needs.
+    static bool ScreenHasStandardDpi();
+
+signals:
+    // The main window closed after its close steps: the program ends.
+    void Closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildWidgets();
+    ImageButton* AddMenuButton(MenuButton button, const char* caption, const char* objectName);
+    void ApplyMenuState();
+    void Highlight(MenuButton button);
+    void Act(MenuButton button);
+    void RunGuardedAction(const std::function<void()>& action);
+    void RememberPosition();
+    void Minimise();
+    void ShowDataBase();
+    void ShowHelp();
+    void ShowFonts();
+    void ToggleInterfaceLanguage();
+    void RegisterFonts();
+    void ShowTitleText(const QString& text);
+
+    // ListActionsView
+    void ShowTitle(const std::string& title) override;
+    void ShowListTitle(const std::string& text) override;
+    void ShowCatalogue(const std::vector<std::string>& names) override;
+    std::optional<std::size_t> SelectedEntry() const override;
+    void SelectEntry(std::size_t index) override;
+    void RunNewListDialog() override;
+
+    TrainerState& state_;
+    Prompts& prompts_;
+    ModalRunner& modalRunner_;
+    TrainerStartUp startUp_;
+    ListActions listActions_;
+    MenuState menu_;
+    TrainerWindows windows_;
+    // Font files added to the program's fonts already; each is added once per run.
+    std::set<std::string> registeredFonts_;
+
+    QLabel* title_;
+    QLabel* listTitle_;
+    QListWidget* catalogueList_;
+    QLabel* descriptionHeading_;
+    std::array<QLabel*, 3> descriptionLines_{};
+    QLabel* interfaceLanguage_;
+    ImageButton* closeButton_;
+    std::array<ImageButton*, kMenuButtonCount> buttons_{};
+};
+
+} // namespace kelto
