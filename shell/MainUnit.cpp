@@ -75,13 +75,14 @@ QRect ToRect(const ThemeLayout::Box& box) {
     return QRect(box.left, box.top, box.width, box.height);
 }
 
-// Shows a description line whole in its label: a line wider than the label is drawn narrower.
+// Shows a description line whole in its label: a line wider than the label gets smaller
+// letters.
 void SetFittedText(QLabel& label, const QString& text, const QFont& font) {
+    constexpr int kSmallestPixelSize = 8;
     QFont fitted = font;
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    const int room = label.width();
-    if (width > room)
-        fitted.setStretch(std::max(60, room * 100 / width));
+    while (fitted.pixelSize() > kSmallestPixelSize &&
+           QFontMetrics(fitted).horizontalAdvance(text) > label.width())
+        fitted.setPixelSize(fitted.pixelSize() - 1);
     label.setFont(fitted);
     label.setText(text);
 }
