@@ -104,8 +104,6 @@ TMainForm::TMainForm(TrainerState& state, Prompts& prompts, ModalRunner& modalRu
     ApplyMenuState();
 }
 
-TMainForm::~TMainForm() = default;
-
 void TMainForm::BuildWidgets() {
     const QFont base = font();
 
@@ -316,9 +314,15 @@ void TMainForm::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == interfaceLanguage_ && event->type() == QEvent::MouseButtonRelease) {
-        ToggleInterfaceLanguage();
-        return true;
+    if (watched == interfaceLanguage_) {
+        // The press is the label's too: reaching the window, it would start moving the window
+        // and the window system would keep the release.
+        if (event->type() == QEvent::MouseButtonPress)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            ToggleInterfaceLanguage();
+            return true;
+        }
     }
     return PaintedWindow::eventFilter(watched, event);
 }

@@ -48,7 +48,6 @@ public:
     // otherwise, since its layout is made for that.
     TMainForm(TrainerState& state, Prompts& prompts, ModalRunner& modalRunner,
               const std::string& programFolder, bool standardDpi, QWidget* parent = nullptr);
-    ~TMainForm() override;
 
     // Hands over the windows the main window opens and registers how the icon window brings
     // the main window back.
