@@ -211,7 +211,8 @@ void ListActions::WriteCatalogue() {
 bool ListActions::NewListNameAccepted() {
     // Only a detached list the dialog read whole may be written back under its own name.
     const TVoc& voc = *state_.Voc;
-    const std::string reclaimedName = voc.LoadFailed ? std::string() : voc.Name;
+    const std::string reclaimedName =
+        ListFileLoadedWhole(voc.ListFilePath(), voc.Count) ? voc.Name : std::string();
     const NewListNameVerdict verdict = CheckNewListName(
         state_.ListName, state_.Catalogue.Names(), state_.ProgramFolder + "/Data", reclaimedName);
     if (verdict == NewListNameVerdict::Accepted)

@@ -700,6 +700,27 @@ TEST_F(ListActionsTest, NewTakesBackTheDetachedListTheDialogRead) {
     EXPECT_EQ(state.Voc->GetLevels(1), (VocLevels{}));
 }
 
+TEST_F(ListActionsTest, NewDoesNotWriteOverADetachedListItCouldNotReadWhole) {
+    const std::string damaged =
+        Join({TranscriptionHeader("En", "Ru"), Word("owl")}) + Word("emu").Bytes().substr(0, 50);
+    WriteList("Loose", damaged);
+    ConfirmNewList("Loose");
+    const auto confirm = view.NewListDialog;
+    view.NewListDialog = [&] {
+        state.Voc->Name = "Loose";
+        state.Voc->LoadFromFile();
+        confirm();
+    };
+
+    actions.New();
+
+    ASSERT_EQ(prompts.Asked.size(), 2u);
+    EXPECT_EQ(prompts.Asked[0], "information: Cannot open file  Loose");
+    EXPECT_FALSE(state.ListOpen);
+    EXPECT_EQ(ReadList("Loose"), damaged);
+    EXPECT_EQ(folder.Read("Data/Vocab.lst"), "Animals\r\nColours\r\n");
+}
+
 TEST_F(ListActionsTest, DeleteTakesOnlyTheCatalogueLine) {
     OpenByName("Animals");
     const std::string animals = ReadList("Animals");
