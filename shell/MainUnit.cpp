@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace kelto {
 
@@ -33,6 +34,13 @@ namespace {
 constexpr QColor kNavy{0, 0, 128};
 constexpr QColor kDarkGrey{69, 69, 69};
 constexpr QColor kAqua{0, 255, 255};
+
+// Letter sizes in pixels; long texts get smaller ones down to the smallest.
+constexpr int kTitlePixelSize = 15;
+constexpr int kSmallestTitlePixelSize = 11;
+constexpr int kListTitlePixelSize = 13;
+constexpr int kDescriptionPixelSize = 11;
+constexpr int kSmallestTextPixelSize = 9;
 
 constexpr int kTitleLeft = 18;
 constexpr int kTitleWidth = 186;
@@ -75,16 +83,34 @@ QRect ToRect(const ThemeLayout::Box& box) {
     return QRect(box.left, box.top, box.width, box.height);
 }
 
-// Shows a description line whole in its label: a line wider than the label gets smaller
-// letters.
-void SetFittedText(QLabel& label, const QString& text, const QFont& font) {
-    constexpr int kSmallestPixelSize = 8;
+// The largest letters, from the given size down to the smallest, that fit every text into the
+// width.
+QFont FittingFont(const QFont& font, int smallestPixelSize, const QStringList& texts, int width) {
     QFont fitted = font;
-    while (fitted.pixelSize() > kSmallestPixelSize &&
-           QFontMetrics(fitted).horizontalAdvance(text) > label.width())
+    const auto tooWide = [&] {
+        const QFontMetrics metrics(fitted);
+        return std::any_of(texts.begin(), texts.end(), [&](const QString& text) {
+            return metrics.horizontalAdvance(text) > width;
+        });
+    };
+    while (fitted.pixelSize() > smallestPixelSize && tooWide())
         fitted.setPixelSize(fitted.pixelSize() - 1);
-    label.setFont(fitted);
-    label.setText(text);
+    return fitted;
+}
+
+// Shows a text in a label in the font given; a text still too wide is cut short with "…" and
+// shown whole as the tooltip.
+void ShowInLabel(QLabel& label, const QString& text, const QFont& font) {
+    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, label.width());
+    label.setFont(font);
+    label.setText(shown);
+    label.setToolTip(shown == text ? QString() : text);
+}
+
+// A text in a label of fixed width: too wide a text gets smaller letters, down to the smallest
+// size given, before it is cut short.
+void SetFittedText(QLabel& label, const QString& text, const QFont& font, int smallestPixelSize) {
+    ShowInLabel(label, text, FittingFont(font, smallestPixelSize, {text}, label.width()));
 }
 
 } // namespace
@@ -107,15 +133,15 @@ TMainForm::TMainForm(TrainerState& state, Prompts& prompts, ModalRunner& modalRu
 void TMainForm::BuildWidgets() {
     const QFont base = font();
 
-    title_ = NewLabel(this, "title", PixelFont(base, 15, true), CaptionColour::White);
+    title_ = NewLabel(this, "title", PixelFont(base, kTitlePixelSize, true), CaptionColour::White);
     title_->setGeometry(kTitleLeft, 7, kTitleWidth, 20);
     AddDragHandle(title_);
     ShowTitleText(QStringLiteral("Kelto"));
 
     const QRect catalogue = ToRect(ThemeLayout::CataloguePanel);
-    listTitle_ = NewLabel(this, "listTitle", PixelFont(base, 13, true), kNavy);
+    listTitle_ = NewLabel(this, "listTitle", PixelFont(base, kListTitlePixelSize, true), kNavy);
     listTitle_->setGeometry(catalogue.left() + 10, catalogue.top() + 6, catalogue.width() - 20, 18);
-    listTitle_->setText(QStringLiteral("Select Word List"));
+    ShowListTitle("Select Word List");
 
     catalogueList_ = new QListWidget(this);
     catalogueList_->setObjectName(QStringLiteral("catalogueList"));
@@ -123,6 +149,8 @@ void TMainForm::BuildWidgets() {
                                 catalogue.height() - 34);
     catalogueList_->setFont(PixelFont(base, 13, false));
     catalogueList_->setFrameShape(QFrame::NoFrame);
+    catalogueList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    catalogueList_->setTextElideMode(Qt::ElideRight);
     catalogueList_->setStyleSheet(QStringLiteral(
         "QListWidget { background: transparent; color: rgb(16, 32, 64); outline: none; }"
         "QListWidget::item { padding: 1px 4px; }"
@@ -136,7 +164,8 @@ void TMainForm::BuildWidgets() {
     descriptionHeading_->setGeometry(panel.left() + 8, panel.top() + 5, panel.width() - 16, 18);
     for (std::size_t i = 0; i < descriptionLines_.size(); ++i) {
         const std::string name = "descriptionLine" + std::to_string(i + 1);
-        descriptionLines_[i] = NewLabel(this, name.c_str(), PixelFont(base, 11, false), kDarkGrey);
+        descriptionLines_[i] =
+            NewLabel(this, name.c_str(), PixelFont(base, kDescriptionPixelSize, false), kDarkGrey);
         descriptionLines_[i]->setGeometry(panel.left() + 8, panel.top() + 24 + 19 * int(i),
                                           panel.width() - 16, 17);
     }
@@ -242,10 +271,15 @@ void TMainForm::OpenList() {
 void TMainForm::ShowDescription(int code) {
     const Description& description = DescriptionOf(code, state_.InterfaceLanguage);
     descriptionHeading_->setText(QString::fromUtf8(description.Heading));
-    for (std::size_t i = 0; i < descriptionLines_.size(); ++i) {
-        SetFittedText(*descriptionLines_[i], QString::fromUtf8(description.Lines[i]),
-                      PixelFont(font(), 11, false));
-    }
+    QStringList lines;
+    for (const std::string_view line : description.Lines)
+        lines.append(QString::fromUtf8(line));
+    // The lines of one description read as one text: they share one letter size.
+    const QFont linesFont =
+        FittingFont(PixelFont(font(), kDescriptionPixelSize, false), kSmallestTextPixelSize, lines,
+                    descriptionLines_[0]->width());
+    for (std::size_t i = 0; i < descriptionLines_.size(); ++i)
+        ShowInLabel(*descriptionLines_[i], lines[qsizetype(i)], linesFont);
 }
 
 void TMainForm::LaunchModal(QDialog& window, MenuButton button) {
@@ -452,8 +486,7 @@ void TMainForm::RegisterFonts() {
 
 void TMainForm::ShowTitleText(const QString& text) {
     setWindowTitle(text);
-    title_->setToolTip(text);
-    title_->setText(QFontMetrics(title_->font()).elidedText(text, Qt::ElideRight, kTitleWidth));
+    SetFittedText(*title_, text, PixelFont(font(), kTitlePixelSize, true), kSmallestTitlePixelSize);
 }
 
 void TMainForm::ShowTitle(const std::string& title) {
@@ -461,13 +494,17 @@ void TMainForm::ShowTitle(const std::string& title) {
 }
 
 void TMainForm::ShowListTitle(const std::string& text) {
-    listTitle_->setText(QString::fromStdString(text));
+    SetFittedText(*listTitle_, QString::fromStdString(text),
+                  PixelFont(font(), kListTitlePixelSize, true), kSmallestTextPixelSize);
 }
 
 void TMainForm::ShowCatalogue(const std::vector<std::string>& names) {
     catalogueList_->clear();
-    for (const std::string& name : names)
-        catalogueList_->addItem(QString::fromStdString(name));
+    for (const std::string& name : names) {
+        auto* item = new QListWidgetItem(QString::fromStdString(name), catalogueList_);
+        // A long name is cut short in the list.
+        item->setToolTip(item->text());
+    }
     catalogueList_->setCurrentRow(-1);
 }
 
