@@ -1,7 +1,7 @@
 // The help and readme pages of the program folder, read as the help window's browser reads them.
 
 #include "tests/resources/PhoneticMapFile.h"
-#include "tests/resources/QtTextPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

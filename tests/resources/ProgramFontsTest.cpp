@@ -3,7 +3,7 @@
 // names, and both carry DejaVu's copyright and licence.
 
 #include "tests/resources/PhoneticMapFile.h"
-#include "tests/resources/QtTextPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QFile>
 #include <QFont>

@@ -15,6 +15,7 @@
 #include "shell/IconUnit.h"
 #include "shell/TrainerState.h"
 #include "tests/store/RecordBytes.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <QLabel>
@@ -29,27 +30,10 @@
 #include <memory>
 #include <ostream>
 
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-void PrintTo(const QPoint& point, std::ostream* out) {
-    *out << '(' << point.x() << ", " << point.y() << ')';
-}
-void PrintTo(const QColor& colour, std::ostream* out) {
-    *out << colour.name().toStdString();
-}
-
 namespace kelto {
 namespace {
 
 constexpr double kNow = 45000.25;
-
-std::string Join(std::initializer_list<RecordBytes> records) {
-    std::string bytes;
-    for (const RecordBytes& record : records)
-        bytes += record.Bytes();
-    return bytes;
-}
 
 RecordBytes Word(std::string_view word, std::uint16_t level = 0) {
     RecordBytes record = WordRecord(word, "", "m");

@@ -436,12 +436,6 @@ protected:
         record.AllDates(clock.Now());
         return record;
     }
-    static std::string Join(std::initializer_list<RecordBytes> records) {
-        std::string bytes;
-        for (const RecordBytes& record : records)
-            bytes += record.Bytes();
-        return bytes;
-    }
     void WriteList(const std::string& name, const std::string& bytes) {
         folder.Write("Data/" + name + ".gls", bytes);
     }

@@ -12,6 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
 #include "platform/ui/HitArea.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <QDesktopServices>
@@ -27,16 +28,6 @@
 #include <map>
 #include <memory>
 #include <ostream>
-
-void PrintTo(const QPoint& point, std::ostream* out) {
-    *out << '(' << point.x() << ", " << point.y() << ')';
-}
-void PrintTo(const QUrl& url, std::ostream* out) {
-    *out << url.toString().toStdString();
-}
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace kelto {
 namespace {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,14 @@ inline RecordBytes TranscriptionHeader(std::string_view language1, std::string_v
     RecordBytes header;
     header.Text(kWordAt, "Kelto5").Text(kMeaningAt, language2).Text(kTranscriptionAt, language1);
     return header;
+}
+
+// A list file: the records one after another.
+inline std::string Join(std::initializer_list<RecordBytes> records) {
+    std::string bytes;
+    for (const RecordBytes& record : records)
+        bytes += record.Bytes();
+    return bytes;
 }
 
 } // namespace kelto

@@ -33,13 +33,6 @@ double DaysAgo(int days) {
     return kToday - days + 0.75;
 }
 
-std::string Join(std::initializer_list<RecordBytes> records) {
-    std::string bytes;
-    for (const RecordBytes& record : records)
-        bytes += record.Bytes();
-    return bytes;
-}
-
 // "кошка" and "собака" in cp1251.
 const std::string kCatRu = "\xEA\xEE\xF8\xEA\xE0";
 const std::string kDogRu = "\xF1\xEE\xE1\xE0\xEA\xE0";

@@ -8,16 +8,13 @@
 #include "platform/ui/PaintedWindow.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/WindowOutline.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-void PrintTo(const QPoint& point, std::ostream* out) {
-    *out << '(' << point.x() << ", " << point.y() << ')';
-}
 
 namespace kelto {
 namespace {
