@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Settings.h"
+#include "speech/WordSpeaker.h"
 #include "store/Catalogue.h"
 #include "store/Voc.h"
 
@@ -46,6 +47,9 @@ struct TrainerState {
     int NewListCreated = 0;
     int DataBaseMode = 0;
     bool StandardDpi = true;
+
+    // The speak-word operation; the voice window provides it once it exists.
+    WordSpeaker* Speaker = nullptr;
 };
 
 } // namespace kelto
