@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelto {
+
+// The text file a word list is exported to and imported from: one line of the word-list text
+// format per line, single-byte text in the list's code pages.
+
+// The filter of the save and open dialogs.
+inline constexpr const char* kWordListTextFilter = "Text files (*.txt)|*.TXT";
+
+// The chosen name, with ".txt" added when the file's own name has no "." ("words" becomes
+// "words.txt", "words.lst" stays). A "." in a folder name does not count as an extension.
+std::string CompleteTextFileName(std::string chosen);
+
+// Each line followed by CR LF.
+std::string WordListTextBytes(const std::vector<std::string>& lines);
+
+// Writes the lines to path. An exported text is a secondary file: a failure is reported by
+// false only, and the user is not told.
+bool SaveWordListText(const std::string& path, const std::vector<std::string>& lines);
+
+// The lines of a text file (CR LF or LF line ends) as list text. A file written by another
+// program in UTF-8 is recognised by its byte-order mark, or by being valid UTF-8 that is not
+// plain ASCII (single-byte Cyrillic or Latin text practically never is), and is converted: the
+// part of each line before the first "=" (word and transcription) to the code page of
+// charset1, the part after it (the meaning) to that of charset2; with both character sets in
+// the same code page this is the whole line in that code page. A character the code page lacks
+// becomes "?". Any other file is single-byte text already and is taken as it is.
+std::vector<std::string> WordListTextLines(std::string_view bytes, int charset1, int charset2);
+
+// Reads and splits a text file as WordListTextLines does; false when it cannot be read.
+bool LoadWordListText(const std::string& path, int charset1, int charset2,
+                      std::vector<std::string>& lines);
+
+} // namespace kelto
