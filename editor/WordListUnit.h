@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+class QListWidget;
+class QPushButton;
+
 namespace kelto {
 
 struct TrainerState;
@@ -30,10 +33,33 @@ public:
     // box and word count.
     std::function<void()> WordsAdded;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Which language's font and character set the list box shows the lines in.
+    enum class FontState { Language1, Language2 };
+
+    void CentreOnDesktop();
+    void ApplyFontState();
+    int ShownCharset() const;
+    void ShowLines();
+    void SaveOrLoad();
+    void SaveAsText();
+    void LoadText();
+    void AddToWordList();
+    void ChangeFont();
+
     TrainerState& state_;
     Prompts& prompts_;
     std::vector<std::string> lines_;
+    FontState fontState_ = FontState::Language1;
+
+    QListWidget* lineList_;
+    QPushButton* saveOrLoadButton_;
+    QPushButton* addButton_;
+    QPushButton* fontButton_;
+    QPushButton* closeButton_;
 };
 
 } // namespace kelto
