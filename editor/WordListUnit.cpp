@@ -18,6 +18,8 @@ namespace kelto {
 namespace {
 
 constexpr const char* kSaveHint = "Save word list as a text";
+// Lines of another language's letters are read more easily somewhat larger than the buttons.
+constexpr int kLinePointSize = 11;
 
 QPushButton* NewButton(QWidget& parent, const char* objectName, const char* text,
                        const char* hint) {
@@ -36,6 +38,7 @@ TWordListForm::TWordListForm(TrainerState& state, Prompts& prompts, QWidget* par
     lineList_ = new QListWidget(this);
     lineList_->setObjectName(QStringLiteral("lineList"));
     lineList_->setUniformItemSizes(true);
+    lineList_->setSpacing(1);
 
     saveOrLoadButton_ = NewButton(*this, "saveOrLoadButton", "Save as Text", kSaveHint);
     addButton_ = NewButton(*this, "addButton", "Add to Word List", kSaveHint);
@@ -97,6 +100,7 @@ void TWordListForm::CentreOnDesktop() {
 void TWordListForm::ApplyFontState() {
     const std::string& fontName = fontState_ == FontState::Language1 ? state_.Font1 : state_.Font2;
     QFont listFont = font();
+    listFont.setPointSize(kLinePointSize);
     const std::string family = SettingsFontName(fontName, state_.DefaultFontName);
     if (!family.empty())
         listFont.setFamily(QString::fromStdString(family));
