@@ -135,7 +135,9 @@ void TWordListForm::SaveAsText() {
 }
 
 void TWordListForm::LoadText() {
+    // The lines go before the dialog opens, so nothing is left to add if it is cancelled.
     ClearLines();
+    addButton_->setEnabled(false);
     const std::optional<std::string> chosen =
         prompts_.OpenFile({"Open", kWordListTextFilter, "", ""});
     if (!chosen)

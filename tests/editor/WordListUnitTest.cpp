@@ -206,17 +206,20 @@ TEST_F(WordListFormTest, CancelledOrFailedSaveWritesNothingAndSaysNothing) {
 
 TEST_F(WordListFormTest, LoadingNothingLeavesAnEmptyListAndAddDisabled) {
     folder.Write("empty.txt", "");
+    folder.Write("one.txt", "one");
     const std::vector<std::optional<std::string>> answers = {
         std::nullopt, folder.File("empty.txt"), folder.File("missing.txt"), folder.Path()};
     ShowForImport();
     for (const auto& answer : answers) {
-        form.AddLine("left over");
+        prompts.Files.push_back(folder.File("one.txt"));
+        Button("saveOrLoadButton").click();
+        ASSERT_TRUE(Button("addButton").isEnabled());
         prompts.Files.push_back(answer);
         Button("saveOrLoadButton").click();
         EXPECT_EQ(Lines().count(), 0) << answer.value_or("cancelled");
         EXPECT_FALSE(Button("addButton").isEnabled()) << answer.value_or("cancelled");
     }
-    EXPECT_EQ(prompts.Asked.size(), answers.size());
+    EXPECT_EQ(prompts.Asked.size(), 2 * answers.size());
 }
 
 TEST_F(WordListFormTest, AFullListDropsTheSurplusLinesSilently) {
