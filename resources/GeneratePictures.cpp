@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
         {PictureName::IconWindow, [] { return PaintIconWindow(false); }},
         {PictureName::IconWindowPressed, [] { return PaintIconWindow(true); }},
         {PictureName::About, PaintAboutWindow},
+        {PictureName::VoiceWindow, PaintVoiceWindow},
     };
     try {
         WriteFileAtomically(argv[1], Source(pictures));

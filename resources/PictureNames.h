@@ -18,5 +18,6 @@ inline constexpr std::string_view MinimisePressed = "minimise_pressed.jpg";
 inline constexpr std::string_view IconWindow = "icon_window.jpg";
 inline constexpr std::string_view IconWindowPressed = "icon_window_pressed.jpg";
 inline constexpr std::string_view About = "about.jpg";
+inline constexpr std::string_view VoiceWindow = "voice_window.jpg";
 
 } // namespace kelto::PictureName

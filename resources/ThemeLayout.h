@@ -41,4 +41,13 @@ inline constexpr Box IconRestoreButton{76, 4, 41, 17};
 inline constexpr Box AboutNamePanel{214, 168, 225, 44};
 inline constexpr Box AboutButtonBand{0, 236, 457, 48};
 
+// The voice window (460 × 330): its title band, the panel of the voices, the panel of speed,
+// pitch and the test text, and the band along the bottom that holds its two buttons.
+inline constexpr int VoiceWindowWidth = 460;
+inline constexpr int VoiceWindowHeight = 330;
+inline constexpr Box VoiceTitleBand{0, 0, 460, 34};
+inline constexpr Box VoiceListPanel{14, 42, 210, 234};
+inline constexpr Box VoiceAttributePanel{236, 42, 210, 234};
+inline constexpr Box VoiceButtonBand{0, 284, 460, 46};
+
 } // namespace kelto::ThemeLayout

@@ -306,4 +306,43 @@ QImage PaintAboutWindow() {
     return image;
 }
 
+QImage PaintVoiceWindow() {
+    const QSize size(ThemeLayout::VoiceWindowWidth, ThemeLayout::VoiceWindowHeight);
+    QImage image = NewPicture(size.width(), size.height(), kRim);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QPainterPath outline;
+    outline.addPolygon(StandardOutline(size));
+    outline.closeSubpath();
+    painter.setClipPath(outline);
+    PaintBody(painter, image.rect(), QPointF(230, 150), 260);
+
+    const QRectF title = ToRect(ThemeLayout::VoiceTitleBand);
+    painter.fillRect(title, kBand);
+    painter.setPen(QPen(QColor(0, 0, 0, 120), 1));
+    painter.drawLine(QPointF(0, title.bottom() + 0.5),
+                     QPointF(image.width(), title.bottom() + 0.5));
+    painter.setPen(QPen(WithAlpha(kEdgeLight, 90), 1));
+    painter.drawLine(QPointF(0, title.bottom() + 1.5),
+                     QPointF(image.width(), title.bottom() + 1.5));
+    PaintSpeechMark(painter, QRectF(12, 10, 18, 14));
+
+    PaintPanel(painter, ToRect(ThemeLayout::VoiceListPanel));
+    PaintPanel(painter, ToRect(ThemeLayout::VoiceAttributePanel));
+
+    const QRectF band = ToRect(ThemeLayout::VoiceButtonBand);
+    painter.fillRect(band, kBand);
+    painter.setPen(QPen(WithAlpha(kEdgeLight, 90), 1));
+    painter.drawLine(QPointF(0, band.top() - 1.5), QPointF(image.width(), band.top() - 1.5));
+    painter.setPen(QPen(QColor(0, 0, 0, 120), 1));
+    painter.drawLine(QPointF(0, band.top() - 0.5), QPointF(image.width(), band.top() - 0.5));
+
+    painter.setClipping(false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(WithAlpha(kEdgeLight, 150), 2));
+    painter.drawPath(outline);
+    return image;
+}
+
 } // namespace kelto

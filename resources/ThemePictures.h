@@ -15,5 +15,6 @@ QImage PaintMinimiseButton(bool pressed);
 // pressed.
 QImage PaintIconWindow(bool pressed);
 QImage PaintAboutWindow();
+QImage PaintVoiceWindow();
 
 } // namespace kelto

@@ -401,6 +401,9 @@ void TMainForm::Act(MenuButton button) {
         case MenuButton::Fonts:
             ShowFonts();
             break;
+        case MenuButton::Voice:
+            ShowVoice();
+            break;
         case MenuButton::Help:
             ShowHelp();
             break;
@@ -409,7 +412,7 @@ void TMainForm::Act(MenuButton button) {
                 modalRunner_.Run(*windows_.About);
             break;
         // Their windows come with the editor, the exercises, the word show, the analyzer, the
-        // dictionary and the voice window.
+        // dictionary.
         case MenuButton::WordList:
         case MenuButton::WordShow:
         case MenuButton::Training1:
@@ -418,7 +421,6 @@ void TMainForm::Act(MenuButton button) {
         case MenuButton::Spelling:
         case MenuButton::Analyzer:
         case MenuButton::Dictionary:
-        case MenuButton::Voice:
             break;
         }
     });
@@ -464,6 +466,14 @@ void TMainForm::ShowFonts() {
         return;
     windows_.Fonts->move(x() + 20, y() + 60);
     modalRunner_.Run(*windows_.Fonts);
+}
+
+void TMainForm::ShowVoice() {
+    if (!windows_.Voice)
+        return;
+    // Over the middle of the main window.
+    windows_.Voice->move(geometry().center() - windows_.Voice->rect().center());
+    modalRunner_.Run(*windows_.Voice);
 }
 
 void TMainForm::ToggleInterfaceLanguage() {

@@ -28,6 +28,7 @@ struct TrainerWindows {
     QWidget* Help = nullptr;
     QDialog* About = nullptr;
     TIconForm* Icon = nullptr;
+    QDialog* Voice = nullptr;
 };
 
 // The main window: the catalogue of word lists, the menu of exercises and tools, and a panel
@@ -88,6 +89,7 @@ private:
     void ShowDataBase();
     void ShowHelp();
     void ShowFonts();
+    void ShowVoice();
     void ToggleInterfaceLanguage();
     void RegisterFonts();
     void ShowTitleText(const QString& text);

@@ -14,6 +14,7 @@
 #include "shell/OptionsUnit.h"
 #include "shell/PopUpUnit.h"
 #include "shell/TrainerState.h"
+#include "speech/VoiceUnit.h"
 
 #include <filesystem>
 
@@ -48,8 +49,10 @@ int main(int argc, char** argv) {
     TAboutForm about(state);
     TIconForm icon;
     TMsgForm message;
+    TVoiceForm voice(state, prompts);
+    state.Speaker = &voice.Speaker();
     TPopUpForm popUp;
-    mainForm.SetWindows({&newList, &fonts, &help, &about, &icon});
+    mainForm.SetWindows({&newList, &fonts, &help, &about, &icon, &voice});
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -9,6 +9,18 @@ QPolygon StandardOutline() {
                      {6, 7},     {11, 3},    {19, 1}});
 }
 
+QPolygon StandardOutline(QSize size) {
+    QPolygon outline = StandardOutline();
+    // Points of the right and lower halves move with the right and lower edges.
+    for (QPoint& point : outline) {
+        if (point.x() > 650 / 2)
+            point.rx() += size.width() - 650;
+        if (point.y() > 326 / 2)
+            point.ry() += size.height() - 326;
+    }
+    return outline;
+}
+
 QRegion OutlineRegion(const QPolygon& outline) {
     return QRegion(outline, Qt::OddEvenFill);
 }
