@@ -94,6 +94,12 @@ int main(int argc, char** argv) {
         {PictureName::IconWindowPressed, [] { return PaintIconWindow(true); }},
         {PictureName::About, PaintAboutWindow},
         {PictureName::VoiceWindow, PaintVoiceWindow},
+        {PictureName::EditorWindow, PaintEditorWindow},
+        {PictureName::EditorKeyboard, PaintEditorKeyboard},
+        {PictureName::PhoneticKey, [] { return PaintPhoneticKey(false); }},
+        {PictureName::PhoneticKeyPressed, [] { return PaintPhoneticKey(true); }},
+        {PictureName::WideKey, [] { return PaintWideKey(false); }},
+        {PictureName::WideKeyPressed, [] { return PaintWideKey(true); }},
     };
     try {
         WriteFileAtomically(argv[1], Source(pictures));

@@ -19,5 +19,11 @@ inline constexpr std::string_view IconWindow = "icon_window.jpg";
 inline constexpr std::string_view IconWindowPressed = "icon_window_pressed.jpg";
 inline constexpr std::string_view About = "about.jpg";
 inline constexpr std::string_view VoiceWindow = "voice_window.jpg";
+inline constexpr std::string_view EditorWindow = "editor_window.jpg";
+inline constexpr std::string_view EditorKeyboard = "editor_keyboard.jpg";
+inline constexpr std::string_view PhoneticKey = "phonetic_key.jpg";
+inline constexpr std::string_view PhoneticKeyPressed = "phonetic_key_pressed.jpg";
+inline constexpr std::string_view WideKey = "wide_key.jpg";
+inline constexpr std::string_view WideKeyPressed = "wide_key_pressed.jpg";
 
 } // namespace kelto::PictureName

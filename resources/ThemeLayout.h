@@ -41,6 +41,18 @@ inline constexpr Box IconRestoreButton{76, 4, 41, 17};
 inline constexpr Box AboutNamePanel{214, 168, 225, 44};
 inline constexpr Box AboutButtonBand{0, 236, 457, 48};
 
+// The word-list editor (650 × 326, the standard outline): the panel of the three fields, the
+// groove of the phonetic keyboard under the list, and the column of buttons on the right. The
+// groove is a picture of its own, shown only with the keyboard: without it the list takes its
+// room.
+inline constexpr Box EditorFieldsPanel{14, 42, 500, 72};
+inline constexpr Box EditorKeyboard{14, 228, 500, 86};
+inline constexpr Box EditorButtonColumn{526, 42, 111, 272};
+// The keys of the phonetic keyboard: 34 × 13 pictures, the two wide keys 126 × 13.
+inline constexpr int PhoneticKeyWidth = 34;
+inline constexpr int WideKeyWidth = 126;
+inline constexpr int PhoneticKeyHeight = 13;
+
 // The voice window (460 × 330): its title band, the panel of the voices, the panel of speed,
 // pitch and the test text, and the band along the bottom that holds its two buttons.
 inline constexpr int VoiceWindowWidth = 460;

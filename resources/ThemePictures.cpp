@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <functional>
 
 namespace kelto {
 
@@ -209,9 +210,9 @@ QImage PaintGlassButton(int width, int height, const Glass& glass, bool pressed)
     return image;
 }
 
-} // namespace
-
-QImage PaintStandardWindow() {
+// A window of the standard outline: the body, the title band along the top, the areas the
+// window sets apart, and a lit edge just inside the outline.
+QImage PaintOutlinedWindow(const std::function<void(QPainter&)>& paintAreas) {
     QImage image = NewPicture(650, 326, kRim);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -230,18 +231,43 @@ QImage PaintStandardWindow() {
     painter.setPen(QPen(WithAlpha(kEdgeLight, 90), 1));
     painter.drawLine(QPointF(0, band.bottom() + 1.5), QPointF(image.width(), band.bottom() + 1.5));
 
-    PaintGroove(painter, ToRect(ThemeLayout::TopStrip));
-    PaintEmblem(painter, QPointF(397, 128), 22);
-    PaintPanel(painter, ToRect(ThemeLayout::CataloguePanel));
-    PaintPanel(painter, ToRect(ThemeLayout::DescriptionPanel));
-    PaintGroove(painter, ToRect(ThemeLayout::MenuColumn));
+    paintAreas(painter);
 
-    // A lit edge just inside the outline.
     painter.setClipping(false);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(WithAlpha(kEdgeLight, 150), 2));
     painter.drawPath(outline);
     return image;
+}
+
+} // namespace
+
+QImage PaintStandardWindow() {
+    return PaintOutlinedWindow([](QPainter& painter) {
+        PaintGroove(painter, ToRect(ThemeLayout::TopStrip));
+        PaintEmblem(painter, QPointF(397, 128), 22);
+        PaintPanel(painter, ToRect(ThemeLayout::CataloguePanel));
+        PaintPanel(painter, ToRect(ThemeLayout::DescriptionPanel));
+        PaintGroove(painter, ToRect(ThemeLayout::MenuColumn));
+    });
+}
+
+QImage PaintEditorWindow() {
+    return PaintOutlinedWindow([](QPainter& painter) {
+        PaintEmblem(painter, QPointF(300, 200), 14);
+        PaintPanel(painter, ToRect(ThemeLayout::EditorFieldsPanel));
+        PaintGroove(painter, ToRect(ThemeLayout::EditorButtonColumn));
+    });
+}
+
+QImage PaintEditorKeyboard() {
+    QImage window = PaintEditorWindow();
+    QPainter painter(&window);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF groove = ToRect(ThemeLayout::EditorKeyboard);
+    PaintGroove(painter, groove);
+    painter.end();
+    return window.copy(groove.toRect());
 }
 
 QImage PaintMenuButton(bool pressed) {
@@ -287,6 +313,16 @@ QImage PaintIconWindow(bool pressed) {
     painter.setPen(QPen(WithAlpha(kEdgeLight, 170), 1));
     painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
     return image;
+}
+
+QImage PaintPhoneticKey(bool pressed) {
+    return PaintGlassButton(ThemeLayout::PhoneticKeyWidth, ThemeLayout::PhoneticKeyHeight,
+                            kBlueGlass, pressed);
+}
+
+QImage PaintWideKey(bool pressed) {
+    return PaintGlassButton(ThemeLayout::WideKeyWidth, ThemeLayout::PhoneticKeyHeight, kBlueGlass,
+                            pressed);
 }
 
 QImage PaintAboutWindow() {

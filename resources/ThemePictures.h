@@ -16,5 +16,12 @@ QImage PaintMinimiseButton(bool pressed);
 QImage PaintIconWindow(bool pressed);
 QImage PaintAboutWindow();
 QImage PaintVoiceWindow();
+// The word-list editor: the fields' panel and the button column; the groove of its phonetic
+// keyboard, cut from the window's picture at its place.
+QImage PaintEditorWindow();
+QImage PaintEditorKeyboard();
+// A key of the editor's phonetic keyboard, and one of its two wide keys.
+QImage PaintPhoneticKey(bool pressed);
+QImage PaintWideKey(bool pressed);
 
 } // namespace kelto

@@ -411,9 +411,11 @@ void TMainForm::Act(MenuButton button) {
             if (windows_.About)
                 modalRunner_.Run(*windows_.About);
             break;
-        // Their windows come with the editor, the exercises, the word show, the analyzer, the
-        // dictionary.
         case MenuButton::WordList:
+            if (windows_.WordList)
+                LaunchModal(*windows_.WordList, MenuButton::WordList);
+            break;
+        // Their windows come with the exercises, the word show, the analyzer and the dictionary.
         case MenuButton::WordShow:
         case MenuButton::Training1:
         case MenuButton::Training2:

@@ -29,6 +29,8 @@ struct TrainerWindows {
     QDialog* About = nullptr;
     TIconForm* Icon = nullptr;
     QDialog* Voice = nullptr;
+    // The word-list editor.
+    QDialog* WordList = nullptr;
 };
 
 // The main window: the catalogue of word lists, the menu of exercises and tools, and a panel

@@ -1,7 +1,9 @@
 // The trainer Kelto8. It works on the program folder it is started in; every window is created
 // at start-up, hidden, and the program ends when the main window closes.
 
+#include "editor/GlossaryUnit.h"
 #include "editor/NewGlosUnit.h"
+#include "editor/WordListUnit.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/QtModalRunner.h"
@@ -13,6 +15,7 @@
 #include "shell/MsgUnit.h"
 #include "shell/OptionsUnit.h"
 #include "shell/PopUpUnit.h"
+#include "shell/RestoreActions.h"
 #include "shell/TrainerState.h"
 #include "speech/VoiceUnit.h"
 
@@ -47,12 +50,20 @@ int main(int argc, char** argv) {
     TOptionsForm fonts(state);
     THelpForm help(state);
     TAboutForm about(state);
+    // The editor holds the word list as text from its creation, so that window comes first.
+    TWordListForm wordListText(state, prompts);
+    TGlossaryForm editor(state, prompts, wordListText, modalRunner);
     TIconForm icon;
+    editor.ShowIconWindow = [&icon, &modalRunner] {
+        icon.RestoreTarget = RestoreTargetCode::WordListEditor;
+        modalRunner.Run(icon);
+    };
+    icon.SetRestoreAction(RestoreTargetCode::WordListEditor, [&editor] { editor.show(); });
     TMsgForm message;
     TVoiceForm voice(state, prompts);
     state.Speaker = &voice.Speaker();
     TPopUpForm popUp;
-    mainForm.SetWindows({&newList, &fonts, &help, &about, &icon, &voice});
+    mainForm.SetWindows({&newList, &fonts, &help, &about, &icon, &voice, &editor});
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
