@@ -166,6 +166,9 @@ void TVoiceForm::BuildWidgets() {
     PanelLabel(this, "voiceListLabel", "Double-click to select a voice",
                QRect(voices.left(), voices.top() + 50, voices.width(), 18));
     voiceList_ = Named(new QListWidget(this), "voiceList");
+    // Long names end in an ellipsis rather than needing a scroll bar of their own.
+    voiceList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    voiceList_->setTextElideMode(Qt::ElideRight);
     voiceList_->setGeometry(voices.left(), voices.top() + 70, voices.width(), voices.height() - 70);
     connect(voiceList_, &QListWidget::itemDoubleClicked, this,
             [this](const QListWidgetItem* item) { ChooseVoice(*item); });
