@@ -63,7 +63,7 @@ protected:
 TEST_F(ProgramFolderLayout, GivesProgramsPagesFontsAndSampleListsTheTrainerCanOpen) {
     ASSERT_EQ(LayOut(folder).first, 0);
 
-    for (const char* file : {"Kelto8", "kelto-cli"})
+    for (const char* file : {"Kelto8", "kelto-cli", "libkeltolib.so"})
         EXPECT_TRUE((fs::status(folder / file).permissions() & fs::perms::owner_exec) !=
                     fs::perms::none)
             << file;
