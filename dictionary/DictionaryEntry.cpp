@@ -13,7 +13,7 @@ std::string_view Field(std::uint8_t length, const char* bytes, std::size_t capac
 
 void SetField(std::uint8_t& length, char* bytes, std::size_t capacity, std::string_view text) {
     const std::size_t kept = std::min(text.size(), capacity);
-    std::memcpy(bytes, text.data(), kept);
+    std::copy_n(text.begin(), kept, bytes);
     std::memset(bytes + kept, 0, capacity - kept);
     length = static_cast<std::uint8_t>(kept);
 }
