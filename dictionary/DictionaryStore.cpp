@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace kelto {
@@ -46,15 +47,8 @@ void DictionaryStore::LoadDictionary() {
     loadFailed_ = false;
     if (DictionaryPath == "0")
         DictionaryPath = DefaultPath();
-    EmptySlots();
-    std::string bytes;
-    const bool readable = ReadWholeFile(DictionaryPath, bytes) && !bytes.empty() &&
-                          bytes.size() % kEntrySize == 0 &&
-                          bytes.size() / kEntrySize <= static_cast<std::size_t>(SlotCount);
-    if (readable) {
-        std::memcpy(slots_.get(), bytes.data(), bytes.size());
-        entryCount_ = static_cast<int>(bytes.size() / kEntrySize);
-    } else {
+    if (!ReadRecords()) {
+        EmptySlots();
         DictionaryPath = DefaultPath();
         prompts_.Information("Cannot open Vocabulary");
         StoreSampleEntries();
@@ -69,6 +63,22 @@ void DictionaryStore::LoadDictionary() {
     if (!loadFailed_)
         BackupDictionary();
     DictionaryName = FileStem(DictionaryPath);
+}
+
+// Straight into the slots: the file is as large as the table, and its size is checked first so
+// that no file can write past the table.
+bool DictionaryStore::ReadRecords() {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(DictionaryPath, error);
+    if (error || size == 0 || size % kEntrySize != 0 || size / kEntrySize > SlotCount)
+        return false;
+    std::ifstream file(DictionaryPath, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(slots_.get()), static_cast<std::streamsize>(size)))
+        return false;
+    entryCount_ = static_cast<int>(size / kEntrySize);
+    std::memset(static_cast<void*>(&slots_[entryCount_]), 0,
+                static_cast<std::size_t>(SlotCount - entryCount_) * kEntrySize);
+    return true;
 }
 
 void DictionaryStore::SaveDictionary() {

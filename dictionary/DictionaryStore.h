@@ -97,6 +97,7 @@ private:
     static Verdict Check(Candidate& entry, int count);
     static std::optional<Candidate> ParseLine(std::string_view line);
     static void Write(DictionaryEntry& slot, const Candidate& entry);
+    bool ReadRecords();
     int InsertionPlace(std::string_view word) const;
     bool HoldsWordAt(int index, std::string_view word) const;
     int Put(const Candidate& entry);
