@@ -139,7 +139,9 @@ bool DictionaryStore::DeleteEntry(int index) {
     --entryCount_;
     slots_[entryCount_].WordLength = 0;
     modified_ = true;
-    EntriesChanged();
+    // Taking a key out of keys in order leaves them in order.
+    if (keysValid_)
+        keys_.erase(keys_.begin() + index);
     return true;
 }
 
@@ -256,14 +258,15 @@ bool DictionaryStore::HoldsWordAt(int index, std::string_view word) const {
 
 int DictionaryStore::Put(const Candidate& entry) {
     const int i = InsertionPlace(entry.word);
-    if (!HoldsWordAt(i, entry.word)) {
+    const bool inserted = !HoldsWordAt(i, entry.word);
+    if (inserted) {
         std::memmove(&slots_[i + 1], &slots_[i],
                      static_cast<std::size_t>(entryCount_ - i) * kEntrySize);
         ++entryCount_;
     }
     Write(slots_[i], entry);
     modified_ = true;
-    EntriesChanged();
+    UpdateKey(i, inserted);
     return i;
 }
 
@@ -339,6 +342,22 @@ void DictionaryStore::WriteTo(const std::string& path) const {
 
 void DictionaryStore::EntriesChanged() {
     keysValid_ = false;
+}
+
+// One key changes with each add, so the search after it need not make all keys again.
+void DictionaryStore::UpdateKey(int index, bool inserted) {
+    if (!keysValid_)
+        return;
+    const SearchKey key(slots_[index].EntryWord());
+    if (inserted)
+        keys_.insert(keys_.begin() + index, key);
+    else
+        keys_[index] = key;
+    const auto notAbove = [this](int lower, int upper) {
+        return lower < 0 || upper >= entryCount_ ||
+               CompareText(keys_[lower].Text(), keys_[upper].Text()) <= 0;
+    };
+    keysInOrder_ = keysInOrder_ && notAbove(index - 1, index) && notAbove(index, index + 1);
 }
 
 const std::vector<SearchKey>& DictionaryStore::Keys() const {

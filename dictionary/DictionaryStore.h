@@ -109,6 +109,7 @@ private:
     void StoreSampleEntries();
     void WriteTo(const std::string& path) const;
     void EntriesChanged();
+    void UpdateKey(int index, bool inserted);
     const std::vector<SearchKey>& Keys() const;
     std::optional<int> FirstKeyEqualTo(std::string_view key) const;
 

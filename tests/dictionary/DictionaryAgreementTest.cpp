@@ -23,7 +23,7 @@ public:
     explicit RandomTexts(unsigned seed) : random_(seed) {}
 
     std::string Word(std::size_t longest = 6) {
-        static constexpr char kLetters[] = "abAB_ (\xE0\xC0";
+        static constexpr char kLetters[] = "abAB_ (!\xE0\xC0";
         std::string word(Pick(1, longest), ' ');
         for (char& c : word)
             c = kLetters[Pick(0, sizeof kLetters - 2)];
@@ -90,6 +90,26 @@ protected:
         }
     }
 
+    // Adds and deletes between searches, as the user does while the dictionary window is open.
+    void EditBothAndSearch(RandomTexts& texts) {
+        for (int i = 0; i < 40; ++i) {
+            if (texts.Pick(0, 2) == 0) {
+                const int index = static_cast<int>(texts.Pick(0, direct->Count));
+                store->DeleteEntry(index);
+                direct->DeleteEntry(index);
+            } else {
+                const std::string word = texts.Word();
+                store->AddEntry(word, "t", "m");
+                direct->ImportEntry(word, "t", "m");
+            }
+            const std::string typed = texts.Word();
+            SCOPED_TRACE(typed);
+            EXPECT_EQ(store->FindEntry(typed), direct->FindEntry(typed));
+            EXPECT_EQ(store->LookupMeaning(typed), direct->LookupMeaning(typed));
+        }
+        ExpectSameEntries();
+    }
+
     TemporaryFolder folder;
     ScriptedPrompts prompts;
     std::unique_ptr<DictionaryStore> store = std::make_unique<DictionaryStore>(prompts);
@@ -114,6 +134,7 @@ TEST_F(DictionaryAgreementTest, ImportsAndSearchesOfOrderedDictionaries) {
         ImportBoth(text);
         ExpectSameEntries();
         ExpectSameSearches(texts);
+        EditBothAndSearch(texts);
     }
 }
 
@@ -133,6 +154,7 @@ TEST_F(DictionaryAgreementTest, FilesInAnyOrderWithEmptyWords) {
         ImportBoth(text);
         ExpectSameEntries();
         ExpectSameSearches(texts);
+        EditBothAndSearch(texts);
     }
 }
 

@@ -60,6 +60,15 @@ public:
         Slots[i].SetEntryMeaning(meaning);
     }
 
+    void DeleteEntry(int index) {
+        if (Count == 0 || index < 0 || index >= Count)
+            return;
+        for (int j = index; j < Count - 1; ++j)
+            Slots[j] = Slots[j + 1];
+        --Count;
+        Slots[Count].WordLength = 0;
+    }
+
     void ImportText(std::string_view text) {
         for (std::string_view line : SplitLines(text)) {
             if (line.find('=') == std::string_view::npos || !(line > std::string_view(" ")))
