@@ -84,9 +84,8 @@ bool DictionaryStore::ReadRecords() {
 void DictionaryStore::SaveDictionary() {
     if (!modified_)
         return;
-    if (entryCount_ == 0) {
+    if (entryCount_ == 0)
         Put({"a", "", "first letter of alphabet"});
-    }
     try {
         // The sample entries of a failed load must not take the place of a file the user may
         // still recover words from.
@@ -110,16 +109,12 @@ void DictionaryStore::BackupDictionary() const {
 std::optional<int> DictionaryStore::AddEntry(std::string_view word, std::string_view transcription,
                                              std::string_view meaning) {
     Candidate entry{word, transcription, meaning};
-    switch (Check(entry, entryCount_)) {
-    case Verdict::Accepted:
-        return Put(entry);
-    case Verdict::TooLong:
+    const Verdict verdict = Check(entry, entryCount_);
+    if (verdict == Verdict::TooLong)
         prompts_.Information("Expression is too long");
+    if (verdict != Verdict::Accepted)
         return std::nullopt;
-    case Verdict::Ignored:
-        break;
-    }
-    return std::nullopt;
+    return Put(entry);
 }
 
 std::optional<int> DictionaryStore::ImportEntry(std::string_view word,
