@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
         {PictureName::PhoneticKeyPressed, [] { return PaintPhoneticKey(true); }},
         {PictureName::WideKey, [] { return PaintWideKey(false); }},
         {PictureName::WideKeyPressed, [] { return PaintWideKey(true); }},
+        {PictureName::VocabularyWindow, PaintVocabularyWindow},
     };
     try {
         WriteFileAtomically(argv[1], Source(pictures));

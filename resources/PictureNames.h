@@ -25,5 +25,6 @@ inline constexpr std::string_view PhoneticKey = "phonetic_key.jpg";
 inline constexpr std::string_view PhoneticKeyPressed = "phonetic_key_pressed.jpg";
 inline constexpr std::string_view WideKey = "wide_key.jpg";
 inline constexpr std::string_view WideKeyPressed = "wide_key_pressed.jpg";
+inline constexpr std::string_view VocabularyWindow = "vocabulary_window.jpg";
 
 } // namespace kelto::PictureName

@@ -62,4 +62,20 @@ inline constexpr Box VoiceListPanel{14, 42, 210, 234};
 inline constexpr Box VoiceAttributePanel{236, 42, 210, 234};
 inline constexpr Box VoiceButtonBand{0, 284, 460, 46};
 
+// The dictionary window (277 × 329): its outline as 21 points, the title band, the panel of the
+// entry's texts and list, and the row of check boxes.
+inline constexpr int VocabularyWindowWidth = 277;
+inline constexpr int VocabularyWindowHeight = 329;
+struct Point {
+    int x;
+    int y;
+};
+inline constexpr Point VocabularyOutline[] = {
+    {20, 2},    {255, 2},   {262, 4},   {266, 6},   {272, 13}, {274, 20}, {274, 303},
+    {272, 310}, {268, 318}, {261, 323}, {254, 325}, {20, 325}, {13, 323}, {6, 318},
+    {2, 310},   {1, 304},   {1, 21},    {3, 13},    {6, 8},    {11, 4},   {20, 2}};
+inline constexpr Box VocabularyTitleBand{0, 0, 277, 28};
+inline constexpr Box VocabularyPanel{10, 54, 257, 222};
+inline constexpr Box VocabularyCheckRow{10, 280, 257, 20};
+
 } // namespace kelto::ThemeLayout

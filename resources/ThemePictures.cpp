@@ -210,21 +210,22 @@ QImage PaintGlassButton(int width, int height, const Glass& glass, bool pressed)
     return image;
 }
 
-// A window of the standard outline: the body, the title band along the top, the areas the
-// window sets apart, and a lit edge just inside the outline.
-QImage PaintOutlinedWindow(const std::function<void(QPainter&)>& paintAreas) {
-    QImage image = NewPicture(650, 326, kRim);
+// A window cut to its outline: the body, the title band along the top, the areas the window sets
+// apart, and a lit edge just inside the outline.
+QImage PaintOutlinedWindow(QSize size, const QPolygon& outlinePoints, const QRectF& band,
+                           const QPointF& glowCentre, qreal glowRadius,
+                           const std::function<void(QPainter&)>& paintAreas) {
+    QImage image = NewPicture(size.width(), size.height(), kRim);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
     QPainterPath outline;
-    outline.addPolygon(StandardOutline());
+    outline.addPolygon(outlinePoints);
     outline.closeSubpath();
     painter.setClipPath(outline);
 
-    PaintBody(painter, image.rect(), QPointF(390, 110), 330);
+    PaintBody(painter, image.rect(), glowCentre, glowRadius);
 
-    const QRectF band = ToRect(ThemeLayout::TitleBand);
     painter.fillRect(band, kBand);
     painter.setPen(QPen(QColor(0, 0, 0, 120), 1));
     painter.drawLine(QPointF(0, band.bottom() + 0.5), QPointF(image.width(), band.bottom() + 0.5));
@@ -238,6 +239,12 @@ QImage PaintOutlinedWindow(const std::function<void(QPainter&)>& paintAreas) {
     painter.setPen(QPen(WithAlpha(kEdgeLight, 150), 2));
     painter.drawPath(outline);
     return image;
+}
+
+// A window of the standard outline.
+QImage PaintOutlinedWindow(const std::function<void(QPainter&)>& paintAreas) {
+    return PaintOutlinedWindow(QSize(650, 326), StandardOutline(), ToRect(ThemeLayout::TitleBand),
+                               QPointF(390, 110), 330, paintAreas);
 }
 
 } // namespace
@@ -340,6 +347,18 @@ QImage PaintAboutWindow() {
     painter.setPen(QPen(QColor(0, 0, 0, 120), 1));
     painter.drawLine(QPointF(0, band.top() - 0.5), QPointF(image.width(), band.top() - 0.5));
     return image;
+}
+
+QImage PaintVocabularyWindow() {
+    QPolygon outline;
+    for (const ThemeLayout::Point& point : ThemeLayout::VocabularyOutline)
+        outline << QPoint(point.x, point.y);
+    return PaintOutlinedWindow(
+        QSize(ThemeLayout::VocabularyWindowWidth, ThemeLayout::VocabularyWindowHeight), outline,
+        ToRect(ThemeLayout::VocabularyTitleBand), QPointF(140, 120), 200, [](QPainter& painter) {
+            PaintPanel(painter, ToRect(ThemeLayout::VocabularyPanel));
+            PaintGroove(painter, ToRect(ThemeLayout::VocabularyCheckRow));
+        });
 }
 
 QImage PaintVoiceWindow() {

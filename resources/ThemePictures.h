@@ -23,5 +23,6 @@ QImage PaintEditorKeyboard();
 // A key of the editor's phonetic keyboard, and one of its two wide keys.
 QImage PaintPhoneticKey(bool pressed);
 QImage PaintWideKey(bool pressed);
+QImage PaintVocabularyWindow();
 
 } // namespace kelto

@@ -1,5 +1,6 @@
 #include "shell/MainUnit.h"
 
+#include "dictionary/VocabularyUnit.h"
 #include "platform/ui/ActionGuard.h"
 #include "platform/ui/ButtonLook.h"
 #include "platform/ui/CaptionColour.h"
@@ -282,9 +283,16 @@ void TMainForm::ShowDescription(int code) {
         ShowInLabel(*descriptionLines_[i], lines[qsizetype(i)], linesFont);
 }
 
+void TMainForm::SetDictionaryButton(bool enabled, CaptionTone tone) {
+    menu_.SetDictionaryButton(enabled, tone);
+    ApplyMenuState();
+}
+
 void TMainForm::LaunchModal(QDialog& window, MenuButton button) {
     RememberPosition();
     state_.ExitRequested = 0;
+    if (windows_.Dictionary && windows_.Dictionary->DictionaryOpen())
+        windows_.Dictionary->close();
     hide();
     modalRunner_.Run(window);
     if (button == MenuButton::WordList) {
@@ -316,6 +324,9 @@ void TMainForm::showEvent(QShowEvent* event) {
     }
     interfaceLanguage_->setText(QString::fromStdString(InterfaceLanguageLabel(settings)));
     RegisterFonts();
+    if (windows_.Dictionary && (settings.Line(SettingsLine::DictionaryMode) == "0" ||
+                                windows_.Dictionary->DictionaryOpen()))
+        windows_.Dictionary->show();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -384,6 +395,8 @@ void TMainForm::Act(MenuButton button) {
             ShowDataBase();
             break;
         case MenuButton::Exit:
+            if (windows_.Dictionary && windows_.Dictionary->Store().DictModified())
+                windows_.Dictionary->Store().SaveDictionary();
             close();
             break;
         case MenuButton::Open:
@@ -415,14 +428,20 @@ void TMainForm::Act(MenuButton button) {
             if (windows_.WordList)
                 LaunchModal(*windows_.WordList, MenuButton::WordList);
             break;
-        // Their windows come with the exercises, the word show, the analyzer and the dictionary.
+        case MenuButton::Dictionary:
+            ShowDictionary();
+            break;
         case MenuButton::WordShow:
+            RememberPosition();
+            state_.ExitRequested = 0;
+            EndDictionarySession();
+            break;
+        // Their windows come with the exercises, the word show and the analyzer.
         case MenuButton::Training1:
         case MenuButton::Training2:
         case MenuButton::WordBox:
         case MenuButton::Spelling:
         case MenuButton::Analyzer:
-        case MenuButton::Dictionary:
             break;
         }
     });
@@ -443,9 +462,25 @@ void TMainForm::Minimise() {
         return;
     RememberPosition();
     hide();
+    if (windows_.Dictionary && !menu_.State(MenuButton::Dictionary).Enabled)
+        windows_.Dictionary->hide();
     // The icon window's restore action shows the main window again.
     windows_.Icon->RestoreTarget = RestoreTargetCode::MainWindow;
     modalRunner_.Run(*windows_.Icon);
+}
+
+void TMainForm::ShowDictionary() {
+    if (!windows_.Dictionary)
+        return;
+    SetDictionaryButton(false, CaptionTone::Black);
+    windows_.Dictionary->show();
+}
+
+void TMainForm::EndDictionarySession() {
+    if (!windows_.Dictionary || !windows_.Dictionary->DictionaryOpen())
+        return;
+    SetDictionaryButton(true, CaptionTone::Lime);
+    windows_.Dictionary->EndSession();
 }
 
 void TMainForm::ShowDataBase() {

@@ -18,6 +18,7 @@ namespace kelto {
 
 class ImageButton;
 class TIconForm;
+class TVocabularyForm;
 struct TrainerState;
 
 // The windows the main window opens. They are created after it, in the program's fixed order,
@@ -31,6 +32,7 @@ struct TrainerWindows {
     QDialog* Voice = nullptr;
     // The word-list editor.
     QDialog* WordList = nullptr;
+    TVocabularyForm* Dictionary = nullptr;
 };
 
 // The main window: the catalogue of word lists, the menu of exercises and tools, and a panel
@@ -60,6 +62,8 @@ public:
     void UpdateMenuState(bool listOpen) override;
     void OpenList();
     void ShowDescription(int code);
+    // The DICTIONARY button, disabled while the dictionary shows beside the main window.
+    void SetDictionaryButton(bool enabled, CaptionTone tone);
 
     // Hides the main window in favour of a window that takes its place, runs that window
     // modally and comes back, unless the window asked the program to end (ExitRequested).
@@ -92,6 +96,9 @@ private:
     void ShowHelp();
     void ShowFonts();
     void ShowVoice();
+    void ShowDictionary();
+    // The word show takes the dictionary's place: its session ends.
+    void EndDictionarySession();
     void ToggleInterfaceLanguage();
     void RegisterFonts();
     void ShowTitleText(const QString& text);

@@ -56,6 +56,10 @@ void MenuState::SetEnabled(MenuButton button, bool enabled) {
     At(button) = {enabled, enabled ? RestingTone(button) : CaptionTone::Black};
 }
 
+void MenuState::SetDictionaryButton(bool enabled, CaptionTone tone) {
+    At(MenuButton::Dictionary) = {enabled, enabled ? tone : CaptionTone::Black};
+}
+
 void MenuState::UpdateMenuState(bool listOpen, const ListProgress& list) {
     for (const MenuButton button : kListTools)
         SetEnabled(button, listOpen);

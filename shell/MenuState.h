@@ -72,6 +72,10 @@ public:
     // button yields the code highlighted last, which leaves everything as it is.
     std::optional<int> Highlight(MenuButton button, const ListProgress& list);
 
+    // The dictionary window disables the DICTIONARY button while it shows beside the main window
+    // and enables it again, with the caption colour of the way it closed.
+    void SetDictionaryButton(bool enabled, CaptionTone tone);
+
     // The description code of a button; an exercise yields its code only while the list has
     // words, 0 otherwise.
     static int CodeOf(MenuButton button, const ListProgress& list);

@@ -1,6 +1,11 @@
 // The trainer Kelto8. It works on the program folder it is started in; every window is created
 // at start-up, hidden, and the program ends when the main window closes.
 
+#include "dictionary/AddTextUnit.h"
+#include "dictionary/HookLibrary.h"
+#include "dictionary/NewVocUnit.h"
+#include "dictionary/VocabularyEditorLink.h"
+#include "dictionary/VocabularyUnit.h"
 #include "editor/GlossaryUnit.h"
 #include "editor/NewGlosUnit.h"
 #include "editor/WordListUnit.h"
@@ -62,8 +67,22 @@ int main(int argc, char** argv) {
     TMsgForm message;
     TVoiceForm voice(state, prompts);
     state.Speaker = &voice.Speaker();
+    const HookLibrary hooks;
+    TVocabularyForm dictionary(state, prompts, modalRunner, hooks);
+    TNewVocForm newDictionary;
+    TAddVocForm addText;
+    dictionary.SetDialogs(newDictionary, addText);
     TPopUpForm popUp;
-    mainForm.SetWindows({&newList, &fonts, &help, &about, &icon, &voice, &editor});
+    dictionary.SetSurroundings(
+        {&mainForm, &popUp,
+         [&mainForm](bool enabled) { mainForm.SetDictionaryButton(enabled, CaptionTone::Silver); },
+         [&icon, &modalRunner] {
+             icon.RestoreTarget = RestoreTargetCode::MainWindow;
+             modalRunner.Run(icon);
+         }});
+    VocabularyEditorLink dictionaryLink(dictionary);
+    editor.SetDictionary(&dictionaryLink);
+    mainForm.SetWindows({&newList, &fonts, &help, &about, &icon, &voice, &editor, &dictionary});
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -1,0 +1,441 @@
+#include "dictionary/VocabularyUnit.h"
+
+#include "dictionary/AddTextUnit.h"
+#include "dictionary/HookLibrary.h"
+#include "dictionary/NewVocUnit.h"
+#include "dictionary/VocabularyEditorLink.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ScriptedPrompts.h"
+#include "platform/ui/HitArea.h"
+#include "platform/ui/ImageButton.h"
+#include "platform/ui/ScriptedModalRunner.h"
+#include "shell/IconUnit.h"
+#include "shell/MainUnit.h"
+#include "shell/TrainerState.h"
+#include "speech/WordSpeaker.h"
+#include "tests/dictionary/EntryBytes.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+namespace kelto {
+namespace {
+
+// Meanings as the dictionary file holds them, in cp1251: яблоко, применять, банан, вишня.
+constexpr std::string_view kApple = "\xFF\xE1\xEB\xEE\xEA\xEE";
+constexpr std::string_view kApply = "\xEF\xF0\xE8\xEC\xE5\xED\xFF\xF2\xFC";
+constexpr std::string_view kBanana = "\xE1\xE0\xED\xE0\xED";
+constexpr std::string_view kCherry = "\xE2\xE8\xF8\xED\xFF";
+
+class RecordingSpeaker final : public WordSpeaker {
+public:
+    std::vector<std::string> Spoken;
+    void Voice(const std::string& text) override { Spoken.push_back(text); }
+    void VoiceQuietly(const std::string& text) override { Spoken.push_back("quietly " + text); }
+    void VoiceDictionaryWord(const std::string& text) override {
+        Spoken.push_back("dictionary " + text);
+    }
+    void VoiceCapturedText(const std::string& text) override {
+        Spoken.push_back("captured " + text);
+    }
+};
+
+class VocabularyFormTest : public testing::Test {
+protected:
+    VocabularyFormTest() {
+        std::filesystem::create_directory(folder.File("Data"));
+        folder.Write("Data/User.voc", kUserDictionary);
+        state.ProgramFolder = folder.Path();
+        state.Charset2 = 204;
+        state.Settings.SetLine(SettingsLine::DictionaryFile, "0");
+        state.Settings.SetLine(SettingsLine::DictionaryMode, "1");
+        state.Settings.SetLine(SettingsLine::Voice, "0");
+        state.Speaker = &speaker;
+        form.SetDialogs(newDictionary, addText);
+        form.SetSurroundings({&mainWindow, &popUp,
+                              [this](bool enabled) { dictionaryButton.push_back(enabled); },
+                              [this] { ++iconShown; }});
+    }
+
+    template <typename Widget> Widget& Find(const char* name) const {
+        auto* widget = form.findChild<Widget*>(QString::fromUtf8(name));
+        if (widget == nullptr)
+            throw std::runtime_error(std::string("no widget ") + name);
+        return *widget;
+    }
+    QString Label() const { return Find<QLabel>("nameLabel").text(); }
+    QListWidget& Entries() const { return Find<QListWidget>("entryList"); }
+    QLineEdit& Search() const { return Find<QLineEdit>("searchField"); }
+    QString Meaning() const { return Find<QPlainTextEdit>("meaningBox").toPlainText(); }
+    QCheckBox& Check(const char* name) const { return Find<QCheckBox>(name); }
+    ImageButton& Button(const char* name) const { return Find<ImageButton>(name); }
+
+    static void Click(ImageButton& button) {
+        auto* area = button.findChild<HitArea*>(u"hitArea"_qs);
+        QTest::mousePress(area, Qt::LeftButton);
+        QTest::mouseRelease(area, Qt::LeftButton);
+    }
+    void Click(const char* name) const { Click(Button(name)); }
+    static void Press(QDialog& dialog, const char* name) {
+        dialog.findChild<QPushButton*>(QString::fromUtf8(name))->click();
+    }
+    void Capture(const QString& title, const QString& clipboard) {
+        QGuiApplication::clipboard()->setText(clipboard);
+        form.setWindowTitle(title);
+        form.CaptureTick();
+    }
+
+    static inline const std::string kUserDictionary =
+        EntryBytes("apple", "'xpl", kApple) + EntryBytes("apply", "q'plai", kApply) +
+        EntryBytes("banana", "bq'nA:nq", kBanana) + EntryBytes("cherry", "'Ceri", kCherry);
+
+    TemporaryFolder folder;
+    FixedClock clock{45000.5};
+    ScriptedPrompts prompts;
+    TrainerState state{clock, prompts};
+    RecordingSpeaker speaker;
+    ScriptedModalRunner runner;
+    const HookLibrary hooks{QStringList{}};
+    TVocabularyForm form{state, prompts, runner, hooks};
+    TNewVocForm newDictionary;
+    TAddVocForm addText;
+    QWidget mainWindow;
+    QWidget popUp;
+    std::vector<bool> dictionaryButton;
+    int iconShown = 0;
+};
+
+TEST_F(VocabularyFormTest, FirstShowingLoadsTheDictionaryAndSelectsTheFirstEntry) {
+    form.show();
+    EXPECT_EQ(form.windowTitle(), u"KeltoVocabularyForm"_qs);
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form.DictionaryOpen());
+    EXPECT_EQ(Label(), u"User - 4 wd."_qs);
+    ASSERT_EQ(Entries().count(), 4);
+    EXPECT_EQ(Entries().item(3)->text(), u"cherry"_qs);
+    EXPECT_EQ(Entries().currentRow(), 0);
+    EXPECT_EQ(Meaning(), u"яблоко"_qs);
+    EXPECT_EQ(Find<QLineEdit>("transcriptionField").text(), u"'xpl"_qs);
+    EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), folder.File("Data/User.voc"));
+    EXPECT_TRUE(Check("mainWindowCheck").isChecked());
+    EXPECT_TRUE(prompts.Asked.empty());
+}
+
+TEST_F(VocabularyFormTest, SearchFieldSelectsTheEntryAsTheUserTypes) {
+    form.show();
+    const struct {
+        const char* typed;
+        int selected;
+        QString meaning;
+    } cases[] = {{"banana", 2, u"банан"_qs},
+                 {"cherry", 3, u"вишня"_qs},
+                 // Between two words the search stays on the smaller one, except between the
+                 // first two; beyond the last word it lands on the last but one.
+                 {"ban", 1, u"применять"_qs},
+                 {"apples", 1, u"применять"_qs},
+                 {"zebra", 2, u"банан"_qs}};
+    for (const auto& c : cases) {
+        Search().clear();
+        QTest::keyClicks(&Search(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(Entries().currentRow(), c.selected) << c.typed;
+        EXPECT_EQ(Meaning(), c.meaning) << c.typed;
+    }
+}
+
+TEST_F(VocabularyFormTest, AddAndDeleteKeepTheListAndTheCountLabel) {
+    form.show();
+    Search().setText(u"date"_qs);
+    Find<QLineEdit>("transcriptionField").setText(u"deit"_qs);
+    Find<QPlainTextEdit>("meaningBox").setPlainText(u"финик"_qs);
+    Click("addButton");
+    EXPECT_EQ(Label(), u"User - 5 wd."_qs);
+    ASSERT_EQ(Entries().count(), 5);
+    EXPECT_EQ(Entries().item(4)->text(), u"date"_qs);
+    EXPECT_EQ(form.Store().Entry(4).EntryMeaning(), "\xF4\xE8\xED\xE8\xEA");
+
+    Entries().setCurrentRow(4);
+    Click("deleteButton");
+    EXPECT_EQ(Label(), u"User - 4 words"_qs);
+    EXPECT_EQ(Entries().count(), 4);
+    EXPECT_EQ(Entries().currentRow(), 3);
+    EXPECT_EQ(Meaning(), u"вишня"_qs);
+    EXPECT_TRUE(Search().text().isEmpty());
+
+    Search().clear();
+    Click("addButton");
+    EXPECT_EQ(Entries().count(), 4) << "an empty search field adds nothing";
+}
+
+TEST_F(VocabularyFormTest, TextImportWithTheBoxClearedMakesADictionaryNamedAfterTheText) {
+    folder.Write("Tale.txt", "cat=\xEA\xEE\xF8\xEA\xE0\r\ndog=\xF1\xEE\xE1\xE0\xEA\xE0\r\n");
+    form.show();
+    prompts.Files.push_back(folder.File("Tale.txt"));
+    runner.User = [](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>(u"addCheck"_qs)->setChecked(false);
+        EXPECT_EQ(dialog.findChild<QCheckBox*>(u"addCheck"_qs)->text(),
+                  u"A new vocabulary will be created"_qs);
+        Press(dialog, "okButton");
+    };
+    Click("openButton");
+    EXPECT_EQ(runner.Ran, (std::vector<QDialog*>{&addText}));
+    EXPECT_EQ(Label(), u"Tale - 2 wd."_qs);
+    EXPECT_EQ(Entries().item(0)->text(), u"cat"_qs);
+    EXPECT_EQ(Meaning(), u"кошка"_qs);
+    EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), folder.File("Data/Tale.voc"));
+
+    Click("closeDictionaryButton");
+    EXPECT_EQ(folder.Read("Data/Tale.voc"), EntryBytes("cat", "", "\xEA\xEE\xF8\xEA\xE0") +
+                                                EntryBytes("dog", "", "\xF1\xEE\xE1\xE0\xEA\xE0"));
+    EXPECT_EQ(folder.Read("Data/User.voc"), kUserDictionary);
+}
+
+TEST_F(VocabularyFormTest, TextImportThatIsCancelledOrCannotBeReadChangesNothing) {
+    form.show();
+    prompts.Files.push_back(folder.File("Tale.txt"));
+    runner.User = [](QDialog& dialog) { Press(dialog, "cancelButton"); };
+    Click("openButton");
+    EXPECT_EQ(Label(), u"User - 4 wd."_qs);
+
+    // The text is missing: the active dictionary keeps its name and file.
+    prompts.Files.push_back(folder.File("Tale.txt"));
+    runner.User = [](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>(u"addCheck"_qs)->setChecked(false);
+        Press(dialog, "okButton");
+    };
+    Click("openButton");
+    EXPECT_EQ(Label(), u"User - 4 wd."_qs);
+    EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), folder.File("Data/User.voc"));
+    EXPECT_EQ(Entries().count(), 4);
+}
+
+TEST_F(VocabularyFormTest, OpenLoadsAnotherDictionaryAndIgnoresUpperCaseExtensions) {
+    folder.Write("Data/Small.voc", EntryBytes("kiwi", "", "\xEA\xE8\xE2\xE8"));
+    folder.Write("Data/Other.VOC", EntryBytes("kiwi", "", "\xEA\xE8\xE2\xE8"));
+    form.show();
+    prompts.Files.push_back(folder.File("Data/Other.VOC"));
+    Click("openButton");
+    EXPECT_EQ(Label(), u"User - 4 wd."_qs);
+    prompts.Files.push_back(folder.File("Data/Small.voc"));
+    Click("openButton");
+    EXPECT_EQ(Label(), u"Small - 1 wd."_qs);
+    EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), folder.File("Data/Small.voc"));
+    EXPECT_EQ(Meaning(), u"киви"_qs);
+}
+
+TEST_F(VocabularyFormTest, NewDictionaryKeepsOrEmptiesTheEntries) {
+    const struct {
+        bool keep;
+        QString label;
+        QString first;
+    } cases[] = {{true, u"Words - 4 wd."_qs, u"apple"_qs}, {false, u"Empty - 1 wd."_qs, u"a"_qs}};
+    for (const auto& c : cases) {
+        form.show();
+        const QString name = c.keep ? u"Words"_qs : u"Empty"_qs;
+        runner.User = [&](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>(u"nameField"_qs)->setText(name);
+            dialog.findChild<QCheckBox*>(u"addCheck"_qs)->setChecked(c.keep);
+            Press(dialog, "createButton");
+        };
+        Click("newButton");
+        EXPECT_EQ(Label(), c.label);
+        EXPECT_EQ(Entries().item(0)->text(), c.first);
+        EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile),
+                  folder.File("Data/" + name.toStdString() + ".voc"));
+        form.close();
+        EXPECT_TRUE(std::filesystem::exists(folder.File("Data/" + name.toStdString() + ".voc")));
+    }
+    EXPECT_EQ(folder.Read("Data/Empty.voc"), EntryBytes("a", "", "first letter of alphabet"));
+
+    // Without a name nothing changes.
+    runner.User = [](QDialog& dialog) { Press(dialog, "createButton"); };
+    Click("newButton");
+    EXPECT_EQ(Label(), u"Empty - 1 wd."_qs);
+}
+
+TEST_F(VocabularyFormTest, CaptureTickTakesTheClipboardOnlyUnderTheCaptureTitle) {
+    form.show();
+    const struct {
+        QString title;
+        QString clipboard;
+        QString search;
+        QString titleAfter;
+    } cases[] = {
+        {u"CAPTURE"_qs, u"Hello, world! (test)"_qs, u"Hello  world"_qs, u"KeltoVocabularyForm"_qs},
+        {u"CAPTURE"_qs, u"don't"_qs, u"don t"_qs, u"KeltoVocabularyForm"_qs},
+        {u"CAPTURE"_qs, u"b"_qs, u""_qs, u"KeltoVocabularyForm"_qs},
+        {u"Capture"_qs, u"cherry"_qs, u"before"_qs, u"Capture"_qs},
+    };
+    for (const auto& c : cases) {
+        Search().setText(u"before"_qs);
+        Capture(c.title, c.clipboard);
+        EXPECT_EQ(Search().text(), c.search) << c.clipboard.toStdString();
+        EXPECT_EQ(form.windowTitle(), c.titleAfter);
+    }
+    EXPECT_TRUE(speaker.Spoken.empty());
+    EXPECT_FALSE(popUp.isVisible());
+}
+
+TEST_F(VocabularyFormTest, CapturedWordSelectsItsEntrySpeaksAndShowsThePopUp) {
+    form.show();
+    Check("soundCheck").setChecked(true);
+    Check("onTopCheck").setChecked(true);
+    popUp.hide();
+    Capture(u"CAPTURE"_qs, u"Banana (fruit)"_qs);
+    EXPECT_EQ(Search().text(), u"Banana"_qs);
+    EXPECT_EQ(Entries().currentRow(), 2);
+    EXPECT_TRUE(popUp.isVisible());
+    EXPECT_EQ(speaker.Spoken, std::vector<std::string>{"captured Banana"});
+}
+
+TEST_F(VocabularyFormTest, CaptureNeedsTheHookLibrary) {
+    form.show();
+    EXPECT_FALSE(Check("captureCheck").isEnabled());
+    EXPECT_FALSE(Check("soundCheck").isEnabled());
+    EXPECT_FALSE(Check("onTopCheck").isEnabled());
+
+    const HookLibrary loaded{QStringList{QStringLiteral(KELTO_HOOK_LIBRARY_FILE)}};
+    ASSERT_TRUE(loaded.IsLoaded());
+    TVocabularyForm capturing(state, prompts, runner, loaded);
+    auto& capture = *capturing.findChild<QCheckBox*>(u"captureCheck"_qs);
+    ASSERT_TRUE(capture.isEnabled());
+    capture.setChecked(true);
+    EXPECT_TRUE(capturing.CaptureOn());
+    EXPECT_TRUE(capturing.findChild<QCheckBox*>(u"soundCheck"_qs)->isEnabled());
+    capture.setChecked(false);
+    EXPECT_FALSE(capturing.CaptureOn());
+    EXPECT_FALSE(capturing.findChild<QCheckBox*>(u"onTopCheck"_qs)->isEnabled());
+}
+
+TEST_F(VocabularyFormTest, ReadSpeaksTheSelectedWordAndNeedsAVoice) {
+    form.show();
+    Entries().setCurrentRow(3);
+    Click("readButton");
+    EXPECT_EQ(speaker.Spoken, std::vector<std::string>{"dictionary cherry"});
+
+    form.hide();
+    state.Settings.SetLine(SettingsLine::Voice, " ");
+    form.show();
+    EXPECT_FALSE(Button("readButton").isEnabled());
+}
+
+TEST_F(VocabularyFormTest, MainWindowBoxShowsOrHidesTheMainWindowAndWritesTheSettings) {
+    form.show();
+    mainWindow.show();
+    Check("mainWindowCheck").setChecked(false);
+    EXPECT_FALSE(mainWindow.isVisible());
+    EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryMode), "0");
+    Settings written;
+    ASSERT_TRUE(written.LoadFromFile(Settings::FilePath(folder.Path())));
+    EXPECT_EQ(written.Line(SettingsLine::DictionaryMode), "0");
+
+    Check("mainWindowCheck").setChecked(true);
+    EXPECT_TRUE(mainWindow.isVisible());
+    EXPECT_EQ(dictionaryButton, std::vector<bool>{false});
+    ASSERT_TRUE(written.LoadFromFile(Settings::FilePath(folder.Path())));
+    EXPECT_EQ(written.Line(SettingsLine::DictionaryMode), "1");
+
+    // At start-up "0" leaves the dictionary alone on the screen.
+    state.Settings.SetLine(SettingsLine::DictionaryMode, "0");
+    form.ApplyMainWindowSetting();
+    EXPECT_FALSE(mainWindow.isVisible());
+    EXPECT_FALSE(Check("mainWindowCheck").isChecked());
+}
+
+TEST_F(VocabularyFormTest, ClosingMinimisingAndTheClosePicture) {
+    form.show();
+    mainWindow.hide();
+    Search().setText(u"fig"_qs);
+    Click("addButton");
+    Click("closeDictionaryButton");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.DictionaryOpen());
+    EXPECT_TRUE(mainWindow.isVisible());
+    EXPECT_EQ(dictionaryButton, std::vector<bool>{true});
+    EXPECT_EQ(folder.Read("Data/User.voc").size(), 5u * 203u) << "closing saves";
+
+    form.show();
+    mainWindow.move(30, 60);
+    Click("minimiseButton");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(mainWindow.isVisible());
+    EXPECT_EQ(iconShown, 1);
+    EXPECT_EQ(state.Settings.Line(SettingsLine::Left), "30");
+
+    form.show();
+    mainWindow.show();
+    Click("closeButton");
+    EXPECT_FALSE(form.DictionaryOpen());
+    EXPECT_FALSE(mainWindow.isVisible());
+}
+
+TEST_F(VocabularyFormTest, EditorLinkAddsSearchesAndTakesAwayTheClosingControls) {
+    VocabularyEditorLink link(form);
+    form.show();
+    link.ShowBesideEditor();
+    for (const char* name : {"minimiseButton", "closeButton", "closeDictionaryButton", "addButton"})
+        EXPECT_FALSE(Button(name).isEnabled()) << name;
+    EXPECT_FALSE(Check("mainWindowCheck").isEnabled());
+    EXPECT_TRUE(Button("openButton").isEnabled());
+
+    link.AddEntry("kiwi", "", "\xEA\xE8\xE2\xE8");
+    EXPECT_EQ(Label(), u"User - 5 wd."_qs);
+    EXPECT_EQ(Meaning(), u"киви"_qs);
+    link.SetSearchText("cherry");
+    EXPECT_EQ(Entries().currentRow(), 3);
+
+    link.CloseWithEditor();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(link.DictionaryOpen()) << "the dictionary comes back with the main window";
+    for (const char* name : {"minimiseButton", "closeButton", "closeDictionaryButton", "addButton"})
+        EXPECT_TRUE(Button(name).isEnabled()) << name;
+    EXPECT_TRUE(Check("mainWindowCheck").isEnabled());
+    EXPECT_EQ(folder.Read("Data/User.voc").size(), 5u * 203u);
+}
+
+TEST_F(VocabularyFormTest, DictionaryButtonOfTheMainWindowOpensTheDictionaryBesideIt) {
+    TMainForm main(state, prompts, runner, folder.Path(), true);
+    TIconForm icon;
+    TrainerWindows windows;
+    windows.Icon = &icon;
+    windows.Dictionary = &form;
+    main.SetWindows(windows);
+    form.SetSurroundings(
+        {&main,
+         &popUp,
+         [&main](bool enabled) { main.SetDictionaryButton(enabled, CaptionTone::Silver); },
+         {}});
+    main.show();
+    auto& dictionary = *main.findChild<ImageButton*>(u"dictionaryButton"_qs);
+    Click(dictionary);
+    EXPECT_FALSE(dictionary.isEnabled());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.DictionaryOpen());
+
+    Click("closeDictionaryButton");
+    EXPECT_TRUE(dictionary.isEnabled());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(main.isVisible());
+
+    // With settings line 1 "0" the main window's showing brings the dictionary along.
+    main.hide();
+    state.Settings.SetLine(SettingsLine::DictionaryMode, "0");
+    main.show();
+    EXPECT_TRUE(form.isVisible());
+}
+
+} // namespace
+} // namespace kelto
