@@ -12,12 +12,18 @@ const char* const kUsage =
     "       kelto-cli export LIST.gls [OUT.txt]\n"
     "       kelto-cli import LIST.gls IN.txt [--lang1 CODE] [--lang2 CODE] [--comment-lang CODE]\n"
     "                                        [--codepage NAME]\n"
+    "       kelto-cli dict import OUT.voc SOURCE [--prefer WORDS.txt]\n"
     "\n"
     "show    prints the list as JSON, with its levels decayed as the trainer opens it.\n"
     "export  writes one text line per word, bytes unchanged, to OUT.txt or standard output.\n"
     "import  adds every line of IN.txt to the list and saves it; a missing list is created\n"
     "        with the given languages. A UTF-8 file is converted to the list's code page.\n"
-    "--codepage NAME  the code page of the list's texts (default CP1251).\n";
+    "dict import  adds the entries of SOURCE to the dictionary OUT.voc, creating it when missing.\n"
+    "        SOURCE is a text of word=meaning lines (.txd, .txt) or a DICT dictionary's\n"
+    "        NAME.index beside NAME.dict or NAME.dict.dz; its meanings are cut to their first\n"
+    "        line and its transcriptions written in the keys of the phonetic font.\n"
+    "--codepage NAME  the code page of the list's texts (default CP1251).\n"
+    "--prefer WORDS.txt  words, one a line, kept first when not all entries fit.\n";
 
 namespace {
 
@@ -27,19 +33,22 @@ struct CommandSyntax {
     std::size_t maxPositionals;
     bool takesCodePage;
     bool takesLanguages;
+    bool takesPreferredWords = false;
 };
 
 const std::map<std::string, CommandSyntax> kCommands = {
     {"show", {CliCommand::Show, 1, 1, true, false}},
     {"export", {CliCommand::Export, 1, 2, false, false}},
     {"import", {CliCommand::Import, 2, 2, true, true}},
+    {"dict import", {CliCommand::DictImport, 2, 2, false, false, true}},
 };
 
-void RequireListPath(const std::string& path) {
+void RequireFileName(const std::string& path, std::string_view extension, const std::string& what) {
     const std::size_t nameStart = path.find_last_of('/') + 1;
     const std::string_view name = std::string_view(path).substr(nameStart);
-    if (name.size() <= 4 || !name.ends_with(".gls"))
-        throw UsageError("The word list must be a file named NAME.gls: " + path);
+    if (name.size() <= extension.size() || !name.ends_with(extension))
+        throw UsageError(what + " must be a file named NAME" + std::string(extension) + ": " +
+                         path);
 }
 
 void RequireKnownCodePage(const std::string& codePage) {
@@ -58,17 +67,26 @@ CliRequest ParseCommandLine(const std::vector<std::string>& arguments) {
         return request;
     if (arguments.empty())
         throw UsageError("No command given.");
-    const auto found = kCommands.find(arguments[0]);
+    // "dict" takes its own command word.
+    const std::size_t words = arguments[0] == "dict" && arguments.size() > 1 ? 2 : 1;
+    const std::string name = words == 2 ? "dict " + arguments[1] : arguments[0];
+    const auto found = kCommands.find(name);
     if (found == kCommands.end())
-        throw UsageError("Unknown command " + arguments[0]);
+        throw UsageError("Unknown command " + name);
     const CommandSyntax& syntax = found->second;
     request.command = syntax.command;
 
     std::vector<std::string> positionals;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
+    for (std::size_t i = words; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (!argument.starts_with("--")) {
             positionals.push_back(argument);
+            continue;
+        }
+        if (argument == "--prefer" && syntax.takesPreferredWords) {
+            if (i + 1 == arguments.size())
+                throw UsageError("Option " + argument + " needs a value.");
+            request.preferredWordsPath = arguments[++i];
             continue;
         }
         std::optional<std::string>* language = nullptr;
@@ -79,7 +97,7 @@ CliRequest ParseCommandLine(const std::vector<std::string>& arguments) {
         else if (argument == "--comment-lang" && syntax.takesLanguages)
             language = &request.commentLanguage;
         else if (argument != "--codepage" || !syntax.takesCodePage)
-            throw UsageError("Option " + argument + " does not apply to " + arguments[0]);
+            throw UsageError("Option " + argument + " does not apply to " + name);
         if (i + 1 == arguments.size())
             throw UsageError("Option " + argument + " needs a value.");
         const std::string& value = arguments[++i];
@@ -89,10 +107,15 @@ CliRequest ParseCommandLine(const std::vector<std::string>& arguments) {
             request.codePage = value;
     }
     if (positionals.size() < syntax.minPositionals || positionals.size() > syntax.maxPositionals)
-        throw UsageError("Wrong number of files for " + arguments[0] + ".");
+        throw UsageError("Wrong number of files for " + name + ".");
 
-    request.listPath = positionals[0];
-    RequireListPath(request.listPath);
+    if (request.command == CliCommand::DictImport) {
+        request.dictionaryPath = positionals[0];
+        RequireFileName(request.dictionaryPath, ".voc", "The dictionary");
+    } else {
+        request.listPath = positionals[0];
+        RequireFileName(request.listPath, ".gls", "The word list");
+    }
     if (positionals.size() > 1)
         request.textPath = positionals[1];
     std::error_code noSuchFile;

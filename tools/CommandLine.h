@@ -13,14 +13,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class CliCommand { Show, Export, Import, Help };
+enum class CliCommand { Show, Export, Import, DictImport, Help };
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;
     // The word list, a path ending in ".gls".
     std::string listPath;
-    // export: the text file to write, empty for standard output; import: the text file to read.
+    // The dictionary, a path ending in ".voc".
+    std::string dictionaryPath;
+    // export: the text file to write, empty for standard output; import: the text file to read;
+    // dict import: the word=meaning text or the DICT index to read.
     std::string textPath;
+    // dict import: words, one a line, that a full dictionary keeps first.
+    std::string preferredWordsPath;
     // Code page of the list's texts, for show and import.
     std::string codePage;
     // Languages of a list that import creates.

@@ -7,6 +7,7 @@
 #include "store/Voc.h"
 #include "tools/ConsolePrompts.h"
 #include "tools/Json.h"
+#include "tools/TextInCodePage.h"
 
 #include <filesystem>
 #include <memory>
@@ -14,8 +15,6 @@
 namespace kelto {
 
 namespace {
-
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // The store and the messages it gives, with the store pointed at a list file anywhere: its folder
 // stands for the program's Data folder and its stem for the list's name.
@@ -87,16 +86,6 @@ std::string ListJson(const TVoc& voc, const std::string& codePage) {
         json += std::string(slot == 1 ? "\n" : ",\n") + "    " + WordJson(voc, slot, codePage);
     json += voc.Count > 0 ? "\n  ]\n}\n" : "]\n}\n";
     return json;
-}
-
-// Texts typed in a UTF-8 editor are stored in the list's code page; anything else is taken to be
-// in that code page already.
-std::string TextInCodePage(std::string bytes, const std::string& codePage) {
-    if (bytes.starts_with(kUtf8ByteOrderMark))
-        bytes.erase(0, kUtf8ByteOrderMark.size());
-    if (IsValidUtf8(bytes) && !IsPlainAscii(bytes))
-        return FromUtf8(bytes, codePage);
-    return bytes;
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// kelto-cli: shows, exports and imports word lists from the command line, through the same store
-// the trainer uses.
+// kelto-cli: shows, exports and imports word lists and builds dictionaries from the command line,
+// through the same stores the trainer uses.
 
 #include "platform/core/Clock.h"
 #include "tools/CommandLine.h"
+#include "tools/DictionaryImport.h"
 #include "tools/ListCommands.h"
 
 #include <cstdio>
@@ -27,6 +28,8 @@ kelto::CommandResult Run(const kelto::CliRequest& request) {
         return kelto::ExportList(request, clock);
     case kelto::CliCommand::Import:
         return kelto::ImportList(request, clock);
+    case kelto::CliCommand::DictImport:
+        return kelto::ImportDictionary(request);
     case kelto::CliCommand::Help:
         break;
     }
