@@ -130,6 +130,7 @@ TEST_F(ProgramFolderLayout, SecondRunKeepsTheUsersDataAndRefreshesTheRest) {
     const std::string userCatalogue = "My words\r\n";
     std::ofstream(data / "Vocab.lst", std::ios::binary | std::ios::trunc) << userCatalogue;
     std::ofstream(data / "Vocab.ini", std::ios::binary) << "settings\r\n";
+    std::ofstream(data / "User.voc", std::ios::binary | std::ios::trunc) << "my dictionary";
     fs::resize_file(changedList, 456);
     fs::remove(folder / "Help/index.html");
     fs::remove(folder / "Help/Divuza__.ttf"); // the welcome window moves the fonts away
@@ -139,6 +140,7 @@ TEST_F(ProgramFolderLayout, SecondRunKeepsTheUsersDataAndRefreshesTheRest) {
 
     EXPECT_EQ(ReadFile(data / "Vocab.lst"), userCatalogue);
     EXPECT_EQ(ReadFile(data / "Vocab.ini"), "settings\r\n");
+    EXPECT_EQ(ReadFile(data / "User.voc"), "my dictionary");
     EXPECT_EQ(fs::file_size(changedList), 456u);
     EXPECT_TRUE(fs::exists(folder / "Help/index.html"));
     EXPECT_TRUE(fs::exists(folder / "Help/Divuza__.ttf"));
