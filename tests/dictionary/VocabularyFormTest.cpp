@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -196,6 +197,8 @@ TEST_F(VocabularyFormTest, TextImportWithTheBoxClearedMakesADictionaryNamedAfter
     EXPECT_EQ(Entries().item(0)->text(), u"cat"_qs);
     EXPECT_EQ(Meaning(), u"кошка"_qs);
     EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), folder.File("Data/Tale.voc"));
+    EXPECT_FALSE(Find<QProgressBar>("importProgress").isVisible());
+    EXPECT_TRUE(Find<QLabel>("nameLabel").isVisible());
 
     Click("closeDictionaryButton");
     EXPECT_EQ(folder.Read("Data/Tale.voc"), EntryBytes("cat", "", "\xEA\xEE\xF8\xEA\xE0") +
@@ -435,6 +438,23 @@ TEST_F(VocabularyFormTest, DictionaryButtonOfTheMainWindowOpensTheDictionaryBesi
     state.Settings.SetLine(SettingsLine::DictionaryMode, "0");
     main.show();
     EXPECT_TRUE(form.isVisible());
+
+    // A window that takes the main window's place closes the dictionary, which saves it.
+    form.AddEntry("fig", "", "\xE8\xED\xE6\xE8\xF0");
+    // The main window's showing brings it back afterwards.
+    QDialog exercise;
+    bool shownDuringExercise = true;
+    runner.User = [&](QDialog&) { shownDuringExercise = form.isVisible(); };
+    main.LaunchModal(exercise, MenuButton::Training1);
+    EXPECT_EQ(runner.Ran, std::vector<QDialog*>{&exercise});
+    EXPECT_FALSE(shownDuringExercise);
+    EXPECT_EQ(folder.Read("Data/User.voc").size(), 5u * 203u);
+    EXPECT_TRUE(form.isVisible());
+
+    // Exit saves a changed dictionary before the program ends.
+    form.AddEntry("kiwi", "", "\xEA\xE8\xE2\xE8");
+    Click(*main.findChild<ImageButton*>(u"exitButton"_qs));
+    EXPECT_EQ(folder.Read("Data/User.voc").size(), 6u * 203u);
 }
 
 } // namespace
