@@ -29,7 +29,10 @@ public:
 };
 
 std::string Tag(std::string_view name, std::string_view value) {
-    return "\\" + std::string(name) + "=" + std::string(value) + "\\";
+    std::string tag;
+    tag.reserve(name.size() + value.size() + 3);
+    tag.append("\\").append(name).append("=").append(value).append("\\");
+    return tag;
 }
 
 } // namespace
