@@ -96,6 +96,21 @@ bool IsRemark(std::string_view text) {
     return true;
 }
 
+// A line that goes on with the sentence of the line before: it starts with neither a sense
+// number, a label nor a transcription.
+bool ContinuesTheLineBefore(std::string_view line) {
+    line = Trimmed(line);
+    if (line.empty() || line.starts_with('_') || line.starts_with('['))
+        return false;
+    return !IsSenseNumber(line.substr(0, line.find(' ')));
+}
+
+// The senses of a line that breaks off in the middle of one: the text before its last "; ".
+std::string_view WholeSenses(std::string_view line) {
+    const std::size_t end = line.rfind("; ");
+    return end == std::string_view::npos ? line : Trimmed(line.substr(0, end), " \t;,:");
+}
+
 } // namespace
 
 ArticleParts ReadArticle(std::string_view headword, std::string_view text) {
@@ -115,12 +130,14 @@ ArticleParts ReadArticle(std::string_view headword, std::string_view text) {
     }
     // A line that only remarks in parentheses ("(went - gone)") gives way to the sense after it.
     std::string remark;
-    for (const std::string_view line : lines) {
-        const std::string meaning = WithoutLabels(WithoutBrackets(line, parts.transcription));
-        const std::string_view kept = Trimmed(meaning, " \t;,:");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string meaning = WithoutLabels(WithoutBrackets(lines[i], parts.transcription));
+        std::string_view kept = Trimmed(meaning, " \t;,:");
         if (kept.empty())
             continue;
         if (!IsRemark(kept)) {
+            if (i + 1 < lines.size() && ContinuesTheLineBefore(lines[i + 1]))
+                kept = WholeSenses(kept);
             parts.meaning = kept;
             return parts;
         }

@@ -12,7 +12,8 @@ struct ArticleParts {
     // headword's line), as the article writes it.
     std::string transcription;
     // The first line of the article that says something once the headword, transcriptions,
-    // grammar labels ("_n.", "_I") and sense numbers ("1.", "2)", "а)") are taken away.
+    // grammar labels ("_n.", "_I") and sense numbers ("1.", "2)", "а)") are taken away; when
+    // the article's next line goes on with it, only its senses up to the last "; ".
     std::string meaning;
 };
 

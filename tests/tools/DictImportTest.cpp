@@ -174,6 +174,13 @@ TEST(ArticleText, TakesTheFirstTranscriptionAndTheFirstSenseOfOneLine) {
         {"go", "go\n   [g] _v. (went; gone)\n   1) идти, ходить\n", "g", "идти, ходить"},
         {"the", "the\n   [D] (полная форма)\n", "D", "(полная форма)"},
         {"б", "б\n   а) буква\n", "", "буква"},
+        // A line that goes on in the next one keeps its whole senses.
+        {"run", "run\n   [r]\n   1) бег, пробег; on the run на ходу, в\n   движении\n", "r",
+         "бег, пробег"},
+        {"aback",
+         "aback\n   [b] _adv. назад; задом; to stand aback from держаться на\nрасстоянии\n", "b",
+         "назад; задом"},
+        {"walk", "walk\n   [w] идти пешком\n   шагом\n", "w", "идти пешком"},
         // The transcription on the headword's line between slashes, as other databases write it.
         {"cat", "cat /kæt/\nKatze\n", "kæt", "Katze"},
         {"cat", "cat\n\n", "", ""},
