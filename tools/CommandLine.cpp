@@ -19,7 +19,7 @@ const char* const kUsage =
     "import  adds every line of IN.txt to the list and saves it; a missing list is created\n"
     "        with the given languages. A UTF-8 file is converted to the list's code page.\n"
     "dict import  adds the entries of SOURCE to the dictionary OUT.voc, creating it when missing.\n"
-    "        SOURCE is a text of word=meaning lines (.txd, .txt) or a DICT dictionary's\n"
+    "        SOURCE is a text of word=meaning lines (.txd, .txt) or a DICT dictionary:\n"
     "        NAME.index beside NAME.dict or NAME.dict.dz; its meanings are cut to their first\n"
     "        line and its transcriptions written in the keys of the phonetic font.\n"
     "--codepage NAME  the code page of the list's texts (default CP1251).\n"

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace kelto {
@@ -61,6 +62,15 @@ void ImportText(DictionaryStore& store, const std::string& path) {
     }
     const TemporaryCopy copy(text);
     store.ImportDictionaryText(copy.Path(), false);
+}
+
+// The index of a DICT database named by any of its files; nothing for another file.
+std::optional<std::string> DictIndexPath(const std::string& source) {
+    for (const std::string_view extension : {".index", ".dict", ".dict.dz"}) {
+        if (source.ends_with(extension))
+            return source.substr(0, source.size() - extension.size()) + ".index";
+    }
+    return std::nullopt;
 }
 
 bool IsPhrase(const NewEntry& entry) {
@@ -162,12 +172,12 @@ CommandResult ImportDictionary(const CliRequest& request) {
     }
     const int before = store.EntryCount();
 
-    if (request.textPath.ends_with(".index")) {
+    if (const std::optional<std::string> index = DictIndexPath(request.textPath)) {
         const std::set<std::string> preferred =
             request.preferredWordsPath.empty() ? std::set<std::string>()
                                                : ReadPreferredWords(request.preferredWordsPath);
         const PhoneticKeys keys(kPhoneticMapText);
-        AddEntries(store, EntriesFromArticles(ReadDictDatabase(request.textPath), keys), preferred);
+        AddEntries(store, EntriesFromArticles(ReadDictDatabase(*index), keys), preferred);
     } else {
         ImportText(store, request.textPath);
     }

@@ -36,7 +36,8 @@ int AddEntries(DictionaryStore& store, std::vector<NewEntry> entries,
                const std::set<std::string>& preferred);
 
 // kelto-cli dict import: builds request.dictionaryPath, or extends it, from request.textPath,
-// a word=meaning text or a DICT index (NAME.index beside NAME.dict or NAME.dict.dz).
+// a word=meaning text or a DICT database named by any of its files (NAME.index beside NAME.dict
+// or NAME.dict.dz).
 CommandResult ImportDictionary(const CliRequest& request);
 
 } // namespace kelto

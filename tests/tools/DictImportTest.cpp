@@ -316,22 +316,27 @@ TEST_F(DictImportFiles, AUtf8TextIsStoredInCp1251WithoutSampleEntries) {
     EXPECT_EQ(ReadEntries(folder.Read("out.voc")), expected);
 }
 
-TEST_F(DictImportFiles, AnExistingDictionaryIsExtended) {
-    folder.Write("in.txd", "cat=old cat\nzebra=" + Cp1251("зебра") + "\n");
-    ASSERT_EQ(ImportDictionary(DictImport({dictionary, folder.File("in.txd")})).status, 0);
+TEST_F(DictImportFiles, AnExistingDictionaryIsExtendedFromADictDatabaseNamedByAnyOfItsFiles) {
     folder.Write("db.index", ArticlesIndex());
     WriteGzip(folder.File("db.dict.dz"), kArticles);
-
-    const CommandResult result =
-        ImportDictionary(DictImport({dictionary, folder.File("db.index")}));
-    ASSERT_EQ(result.status, 0) << result.errors;
     const std::vector<StoredEntry> expected = {
         {"apple", "'xpl", Cp1251("яблоко")},
         {"cat", "kxt", Cp1251("кот; кошка")},
         {"zebra", "", Cp1251("зебра")},
     };
-    EXPECT_EQ(ReadEntries(folder.Read("out.voc")), expected);
-    EXPECT_NE(result.output.find("3 entries, 1 of them new"), std::string::npos) << result.output;
+    for (const std::string source : {"db.index", "db.dict.dz"}) {
+        SCOPED_TRACE(source);
+        std::filesystem::remove(dictionary);
+        folder.Write("in.txd", "cat=old cat\nzebra=" + Cp1251("зебра") + "\n");
+        ASSERT_EQ(ImportDictionary(DictImport({dictionary, folder.File("in.txd")})).status, 0);
+
+        const CommandResult result =
+            ImportDictionary(DictImport({dictionary, folder.File(source)}));
+        ASSERT_EQ(result.status, 0) << result.errors;
+        EXPECT_EQ(ReadEntries(folder.Read("out.voc")), expected);
+        EXPECT_NE(result.output.find("3 entries, 1 of them new"), std::string::npos)
+            << result.output;
+    }
 }
 
 TEST_F(DictImportFiles, AnUnreadableDictionaryIsLeftAsItIs) {
