@@ -12,6 +12,7 @@
 #include "platform/ui/ListText.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/WindowParts.h"
 #include "platform/ui/WindowPlacement.h"
 #include "resources/PictureNames.h"
 #include "resources/ThemeLayout.h"
@@ -41,20 +42,10 @@ constexpr int kFieldLeft = 16;
 constexpr int kFieldWidth = 245;
 constexpr int kTextPixelSize = 13;
 
-QFont PixelFont(QFont font, int pixelSize, bool bold) {
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 QFont NamedFont(const std::string& family) {
     QFont font(QString::fromStdString(family));
     font.setPixelSize(kTextPixelSize);
     return font;
-}
-
-QRect ToRect(const ThemeLayout::Box& box) {
-    return QRect(box.left, box.top, box.width, box.height);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/WindowOutline.h"
+#include "platform/ui/WindowParts.h"
 #include "platform/ui/WindowPlacement.h"
 #include "resources/PictureNames.h"
 #include "resources/ThemeLayout.h"
@@ -80,30 +81,10 @@ QColor ToneColour(EditorTone tone) {
     return CaptionColour::Black;
 }
 
-QFont PixelFont(QFont font, int pixelSize, bool bold) {
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 QFont NamedFont(const std::string& family, int pixelSize) {
     QFont font(QString::fromStdString(family));
     font.setPixelSize(pixelSize);
     return font;
-}
-
-QLabel* NewLabel(QWidget* parent, const char* objectName, const QFont& font, const QColor& colour) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromUtf8(objectName));
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
-QRect ToRect(const ThemeLayout::Box& box) {
-    return QRect(box.left, box.top, box.width, box.height);
 }
 
 // Each pair of rows of the keyboard is one row of keys, in capitals and small letters; the pairs

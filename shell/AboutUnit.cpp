@@ -5,6 +5,7 @@
 #include "platform/ui/ImageButton.h"
 #include "platform/ui/ListText.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/WindowParts.h"
 #include "resources/PictureNames.h"
 #include "resources/ThemeLayout.h"
 #include "shell/CentreOnScreen.h"
@@ -23,10 +24,6 @@ constexpr int kSettingsCharset = 1;
 
 constexpr QColor kLightYellow{255, 255, 224};
 constexpr QColor kNavy{0, 0, 128};
-
-QRect ToRect(const ThemeLayout::Box& box) {
-    return QRect(box.left, box.top, box.width, box.height);
-}
 
 // A text drawn twice, light yellow over a black copy shifted down and right, so that it stands
 // out from the picture.

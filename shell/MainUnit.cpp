@@ -7,6 +7,7 @@
 #include "platform/ui/ImageButton.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/WindowOutline.h"
+#include "platform/ui/WindowParts.h"
 #include "platform/ui/WindowPlacement.h"
 #include "resources/PictureNames.h"
 #include "resources/ThemeLayout.h"
@@ -61,27 +62,6 @@ QColor ToneColour(CaptionTone tone) {
         return CaptionColour::White;
     }
     return CaptionColour::Black;
-}
-
-QFont PixelFont(const QFont& base, int pixelSize, bool bold) {
-    QFont font = base;
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* NewLabel(QWidget* parent, const char* objectName, const QFont& font, const QColor& colour) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromUtf8(objectName));
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
-QRect ToRect(const ThemeLayout::Box& box) {
-    return QRect(box.left, box.top, box.width, box.height);
 }
 
 // The largest letters, from the given size down to the smallest, that fit every text into the

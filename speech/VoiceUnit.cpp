@@ -8,6 +8,7 @@
 #include "platform/ui/ListText.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/WindowOutline.h"
+#include "platform/ui/WindowParts.h"
 #include "resources/PictureNames.h"
 #include "resources/ThemeLayout.h"
 #include "shell/TrainerState.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr int kTimerPeriodMs = 100;
 constexpr QColor kNavy{0, 0, 128};
 const QSize kWindowSize(ThemeLayout::VoiceWindowWidth, ThemeLayout::VoiceWindowHeight);
-
-QRect ToRect(const ThemeLayout::Box& box) {
-    return QRect(box.left, box.top, box.width, box.height);
-}
 
 template <typename Widget> Widget* Named(Widget* widget, const char* objectName) {
     widget->setObjectName(QString::fromUtf8(objectName));
