@@ -15,6 +15,7 @@
 #include "speech/WordSpeaker.h"
 #include "tests/dictionary/EntryBytes.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RecordingSpeaker.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <QApplication>
@@ -41,19 +42,6 @@ constexpr std::string_view kApple = "\xFF\xE1\xEB\xEE\xEA\xEE";
 constexpr std::string_view kApply = "\xEF\xF0\xE8\xEC\xE5\xED\xFF\xF2\xFC";
 constexpr std::string_view kBanana = "\xE1\xE0\xED\xE0\xED";
 constexpr std::string_view kCherry = "\xE2\xE8\xF8\xED\xFF";
-
-class RecordingSpeaker final : public WordSpeaker {
-public:
-    std::vector<std::string> Spoken;
-    void Voice(const std::string& text) override { Spoken.push_back(text); }
-    void VoiceQuietly(const std::string& text) override { Spoken.push_back("quietly " + text); }
-    void VoiceDictionaryWord(const std::string& text) override {
-        Spoken.push_back("dictionary " + text);
-    }
-    void VoiceCapturedText(const std::string& text) override {
-        Spoken.push_back("captured " + text);
-    }
-};
 
 class VocabularyFormTest : public testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "speech/WordSpeaker.h"
 #include "tests/store/RecordBytes.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RecordingSpeaker.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <QCheckBox>
@@ -42,20 +43,6 @@ constexpr std::string_view kBanana = "\xE1\xE0\xED\xE0\xED";
 constexpr std::string_view kCherry = "\xE2\xE8\xF8\xED\xFF";
 constexpr std::string_view kBoard = "\xE4\xEE\xF1\xEA\xE0";
 constexpr std::string_view kCat = "\xEA\xEE\xF8\xEA\xE0";
-
-// Records what the editor asks to be read aloud; the editor uses Voice only.
-class RecordingSpeaker final : public WordSpeaker {
-public:
-    std::vector<std::string> Spoken;
-    void Voice(const std::string& text) override { Spoken.push_back(text); }
-    void VoiceQuietly(const std::string& text) override { Spoken.push_back("quietly " + text); }
-    void VoiceDictionaryWord(const std::string& text) override {
-        Spoken.push_back("dictionary " + text);
-    }
-    void VoiceCapturedText(const std::string& text) override {
-        Spoken.push_back("captured " + text);
-    }
-};
 
 RecordBytes Word(std::string_view word, std::string_view transcription, std::string_view meaning,
                  std::uint16_t level = 0) {
