@@ -34,7 +34,6 @@ namespace kelto {
 namespace {
 
 constexpr int kTimerInterval = 500;
-constexpr QColor kAqua{0, 255, 255};
 constexpr int kStripTop = 31;
 constexpr int kStripLeft = 14;
 constexpr int kStripStep = 51;
@@ -171,7 +170,7 @@ void TVocabularyForm::BuildWidgets() {
     closeDictionary_->move((width() - MenuButtonLook.picture.width()) / 2, 300);
     closeDictionary_->SetCaption(QStringLiteral("close"));
     closeDictionary_->SetCaptionFont(PixelFont(base, 12, true));
-    closeDictionary_->SetCaptionColour(kAqua);
+    closeDictionary_->SetCaptionColour(CaptionColour::Aqua);
     closeDictionary_->SetHint(QStringLiteral("Close Dictionary"));
     connect(closeDictionary_, &ImageButton::Clicked, this,
             [this] { RunGuardedAction([this] { CloseDictionary(); }); });
@@ -221,7 +220,7 @@ void TVocabularyForm::EnableClosingControls(bool enabled) {
     };
     apply(minimise_, CaptionColour::White);
     apply(closePicture_, CaptionColour::White);
-    apply(closeDictionary_, kAqua);
+    apply(closeDictionary_, CaptionColour::Aqua);
     apply(add_, CaptionColour::Silver);
     mainWindow_->setEnabled(enabled);
 }

@@ -45,7 +45,6 @@ constexpr int kFieldLength = 126;
 // for lists whose languages have layouts.
 constexpr bool kLayoutsSwitchable = false;
 
-constexpr QColor kNavy{0, 0, 128};
 constexpr QColor kGroupCaption{150, 196, 218};
 constexpr QColor kDisabledKeyCaption{84, 118, 138};
 
@@ -72,7 +71,7 @@ QColor ToneColour(EditorTone tone) {
     case EditorTone::Yellow:
         return CaptionColour::Yellow;
     case EditorTone::Red:
-        return QColor(255, 0, 0);
+        return CaptionColour::Red;
     case EditorTone::White:
         return CaptionColour::White;
     case EditorTone::Black:
@@ -133,7 +132,7 @@ void TGlossaryForm::BuildFields() {
     const auto addRow = [&](int index, const char* labelName, const char* fieldName, QLabel*& label,
                             QLineEdit*& field) {
         const int top = kFieldTop + index * kFieldStep;
-        label = NewLabel(this, labelName, labelFont, kNavy);
+        label = NewLabel(this, labelName, labelFont, CaptionColour::Navy);
         label->setGeometry(panel.left() + 8, top, 62, 20);
         field = new QLineEdit(this);
         field->setObjectName(QString::fromUtf8(fieldName));
@@ -170,7 +169,8 @@ void TGlossaryForm::BuildFields() {
     automaticKeyboard_->setStyleSheet(checkStyle);
     automaticKeyboard_->setToolTip(QStringLiteral("Automatically switch keyboard"));
 
-    keyboardLanguage_ = NewLabel(this, "keyboardLanguage", PixelFont(base, 12, true), kNavy);
+    keyboardLanguage_ =
+        NewLabel(this, "keyboardLanguage", PixelFont(base, 12, true), CaptionColour::Navy);
     keyboardLanguage_->setGeometry(panel.left() + 446, kFieldTop + 2 * kFieldStep, 46, 20);
     keyboardLanguage_->hide();
 

@@ -23,7 +23,6 @@ namespace {
 constexpr int kSettingsCharset = 1;
 
 constexpr QColor kLightYellow{255, 255, 224};
-constexpr QColor kNavy{0, 0, 128};
 
 // A text drawn twice, light yellow over a black copy shifted down and right, so that it stands
 // out from the picture.
@@ -76,7 +75,7 @@ TAboutForm::TAboutForm(TrainerState& state, QWidget* parent)
     nameFont.setPointSize(11);
     userName_->setFont(nameFont);
     QPalette palette = userName_->palette();
-    palette.setColor(QPalette::WindowText, kNavy);
+    palette.setColor(QPalette::WindowText, CaptionColour::Navy);
     userName_->setPalette(palette);
 
     const QRect band = ToRect(ThemeLayout::AboutButtonBand);

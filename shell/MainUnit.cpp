@@ -33,10 +33,6 @@ namespace kelto {
 
 namespace {
 
-constexpr QColor kNavy{0, 0, 128};
-constexpr QColor kDarkGrey{69, 69, 69};
-constexpr QColor kAqua{0, 255, 255};
-
 // Letter sizes in pixels; long texts get smaller ones down to the smallest.
 constexpr int kTitlePixelSize = 15;
 constexpr int kSmallestTitlePixelSize = 11;
@@ -120,7 +116,8 @@ void TMainForm::BuildWidgets() {
     ShowTitleText(QStringLiteral("Kelto"));
 
     const QRect catalogue = ToRect(ThemeLayout::CataloguePanel);
-    listTitle_ = NewLabel(this, "listTitle", PixelFont(base, kListTitlePixelSize, true), kNavy);
+    listTitle_ = NewLabel(this, "listTitle", PixelFont(base, kListTitlePixelSize, true),
+                          CaptionColour::Navy);
     listTitle_->setGeometry(catalogue.left() + 10, catalogue.top() + 6, catalogue.width() - 20, 18);
     ShowListTitle("Select Word List");
 
@@ -141,17 +138,20 @@ void TMainForm::BuildWidgets() {
             [this] { RunGuardedAction([this] { listActions_.Open(); }); });
 
     const QRect panel = ToRect(ThemeLayout::DescriptionPanel);
-    descriptionHeading_ = NewLabel(this, "descriptionHeading", PixelFont(base, 12, true), kNavy);
+    descriptionHeading_ =
+        NewLabel(this, "descriptionHeading", PixelFont(base, 12, true), CaptionColour::Navy);
     descriptionHeading_->setGeometry(panel.left() + 8, panel.top() + 5, panel.width() - 16, 18);
     for (std::size_t i = 0; i < descriptionLines_.size(); ++i) {
         const std::string name = "descriptionLine" + std::to_string(i + 1);
         descriptionLines_[i] =
-            NewLabel(this, name.c_str(), PixelFont(base, kDescriptionPixelSize, false), kDarkGrey);
+            NewLabel(this, name.c_str(), PixelFont(base, kDescriptionPixelSize, false),
+                     CaptionColour::DarkGrey);
         descriptionLines_[i]->setGeometry(panel.left() + 8, panel.top() + 24 + 19 * int(i),
                                           panel.width() - 16, 17);
     }
 
-    interfaceLanguage_ = NewLabel(this, "interfaceLanguage", PixelFont(base, 13, true), kAqua);
+    interfaceLanguage_ =
+        NewLabel(this, "interfaceLanguage", PixelFont(base, 13, true), CaptionColour::Aqua);
     interfaceLanguage_->setGeometry(kLanguageLabelLeft, ThemeLayout::TitleButtonTop, 24, 19);
     interfaceLanguage_->setAlignment(Qt::AlignCenter);
     interfaceLanguage_->setToolTip(QStringLiteral("Interface Language"));

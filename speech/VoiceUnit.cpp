@@ -26,7 +26,6 @@ namespace kelto {
 namespace {
 
 constexpr int kTimerPeriodMs = 100;
-constexpr QColor kNavy{0, 0, 128};
 const QSize kWindowSize(ThemeLayout::VoiceWindowWidth, ThemeLayout::VoiceWindowHeight);
 
 template <typename Widget> Widget* Named(Widget* widget, const char* objectName) {
@@ -40,7 +39,7 @@ QLabel* PanelLabel(QWidget* parent, const char* objectName, const char* text, co
     label->setGeometry(place);
     label->setAlignment(alignment);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kNavy);
+    palette.setColor(QPalette::WindowText, CaptionColour::Navy);
     label->setPalette(palette);
     return label;
 }

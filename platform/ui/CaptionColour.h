@@ -11,5 +11,11 @@ inline constexpr QColor Black{0, 0, 0};
 inline constexpr QColor Yellow{255, 255, 0};
 inline constexpr QColor Silver{192, 192, 192};
 inline constexpr QColor White{255, 255, 255};
+// The editor's delete button.
+inline constexpr QColor Red{255, 0, 0};
+// Labels on the windows' panels and title bands.
+inline constexpr QColor Navy{0, 0, 128};
+inline constexpr QColor DarkGrey{69, 69, 69};
+inline constexpr QColor Aqua{0, 255, 255};
 
 } // namespace kelto::CaptionColour
