@@ -5,6 +5,7 @@
 #include "platform/ui/ScriptedModalRunner.h"
 #include "shell/TrainerState.h"
 #include "tests/dictionary/EntryBytes.h"
+#include "tests/support/OtherProgramSelection.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <QCheckBox>
@@ -24,27 +25,6 @@
 // xvfb-run.
 namespace kelto {
 namespace {
-
-// Events are handled until the condition holds or a generous bound passes.
-bool WaitUntil(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(10000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
-    return true;
-}
-
-void SelectElsewhere(const QString& text) {
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("primary")});
-    ASSERT_TRUE(xclip.waitForStarted());
-    xclip.write(text.toUtf8());
-    xclip.closeWriteChannel();
-    ASSERT_TRUE(xclip.waitForFinished());
-}
 
 TEST(DictionaryWindowCapture, AWordSelectedInAnotherProgramIsLookedUp) {
     if (QGuiApplication::platformName() != u"xcb")
@@ -68,7 +48,7 @@ TEST(DictionaryWindowCapture, AWordSelectedInAnotherProgramIsLookedUp) {
     ASSERT_TRUE(capture.isEnabled());
     capture.setChecked(true);
 
-    SelectElsewhere(QStringLiteral("Banana, please"));
+    SelectInAnotherProgram(QStringLiteral("Banana, please"));
     auto& search = *dictionary.findChild<QLineEdit*>(u"searchField"_qs);
     EXPECT_TRUE(WaitUntil([&] { return search.text() == u"Banana  please"; }))
         << search.text().toStdString();

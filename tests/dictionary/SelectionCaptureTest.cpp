@@ -1,5 +1,6 @@
 #include "dictionary/CaptureTitles.h"
 #include "dictionary/HookLibrary.h"
+#include "tests/support/OtherProgramSelection.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,18 +21,6 @@ namespace {
 const QString kDictionaryTitle = QString::fromLatin1(kDictionaryWindowTitle);
 const QString kCapture = QString::fromLatin1(kCaptureTitle);
 
-// Events are handled until the condition holds or a generous bound passes.
-bool WaitUntil(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(10000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
-    return true;
-}
-
 class SelectionCapture : public testing::Test {
 protected:
     void SetUp() override {
@@ -50,13 +39,7 @@ protected:
     // Selects the text in another program and waits until this application has seen the change.
     void SelectElsewhere(const QString& text) {
         QSignalSpy changes(clipboard_, &QClipboard::selectionChanged);
-        QProcess xclip;
-        xclip.start(QStringLiteral("xclip"),
-                    {QStringLiteral("-selection"), QStringLiteral("primary")});
-        ASSERT_TRUE(xclip.waitForStarted());
-        xclip.write(text.toUtf8());
-        xclip.closeWriteChannel();
-        ASSERT_TRUE(xclip.waitForFinished());
+        SelectInAnotherProgram(text);
         ASSERT_TRUE(WaitUntil(
             [&] { return !changes.isEmpty() && clipboard_->text(QClipboard::Selection) == text; }));
     }
