@@ -4,8 +4,8 @@ namespace kelto {
 
 namespace {
 
-EditorButtonState Working(bool enabled, EditorTone tone) {
-    return {enabled, enabled ? tone : EditorTone::Black};
+EditorButtonState Working(bool enabled, CaptionTone tone) {
+    return {enabled, enabled ? tone : CaptionTone::Black};
 }
 
 } // namespace
@@ -16,15 +16,15 @@ std::array<EditorButtonState, kEditorButtonCount> EditorButtonStates(const Edito
         states[static_cast<std::size_t>(button)] = state;
     };
     const bool editing = !s.reading;
-    set(EditorButton::Insert, Working(editing, EditorTone::Lime));
-    set(EditorButton::Add, Working(editing && s.dictionaryOpen, EditorTone::Yellow));
-    set(EditorButton::Word, Working(editing && s.voiceChosen, EditorTone::Lime));
-    set(EditorButton::List, s.reading ? EditorButtonState{true, EditorTone::Yellow}
-                                      : Working(s.voiceChosen, EditorTone::Lime));
-    set(EditorButton::Import, Working(editing, EditorTone::Lime));
-    set(EditorButton::Export, Working(true, EditorTone::Lime));
-    set(EditorButton::Delete, Working(editing, EditorTone::Red));
-    set(EditorButton::Main, Working(true, EditorTone::White));
+    set(EditorButton::Insert, Working(editing, CaptionTone::Lime));
+    set(EditorButton::Add, Working(editing && s.dictionaryOpen, CaptionTone::Yellow));
+    set(EditorButton::Word, Working(editing && s.voiceChosen, CaptionTone::Lime));
+    set(EditorButton::List, s.reading ? EditorButtonState{true, CaptionTone::Yellow}
+                                      : Working(s.voiceChosen, CaptionTone::Lime));
+    set(EditorButton::Import, Working(editing, CaptionTone::Lime));
+    set(EditorButton::Export, Working(true, CaptionTone::Lime));
+    set(EditorButton::Delete, Working(editing, CaptionTone::Red));
+    set(EditorButton::Main, Working(true, CaptionTone::White));
     return states;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/CaptionTone.h"
+
 #include <array>
 #include <cstddef>
 
@@ -9,12 +11,9 @@ namespace kelto {
 enum class EditorButton { Insert, Add, Word, List, Import, Export, Delete, Main };
 inline constexpr std::size_t kEditorButtonCount = 8;
 
-// Caption colours that carry a button's state.
-enum class EditorTone { Lime, Yellow, Red, Black, White };
-
 struct EditorButtonState {
     bool enabled = true;
-    EditorTone tone = EditorTone::Lime;
+    CaptionTone tone = CaptionTone::Lime;
 };
 
 // What decides which of the editor's buttons work.

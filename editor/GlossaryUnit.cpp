@@ -64,22 +64,6 @@ constexpr ButtonLook kWideKeyLook{
 constexpr int kKeyStep = ThemeLayout::PhoneticKeyWidth + 2;
 constexpr int kKeyRowStep = ThemeLayout::PhoneticKeyHeight + 1;
 
-QColor ToneColour(EditorTone tone) {
-    switch (tone) {
-    case EditorTone::Lime:
-        return CaptionColour::Lime;
-    case EditorTone::Yellow:
-        return CaptionColour::Yellow;
-    case EditorTone::Red:
-        return CaptionColour::Red;
-    case EditorTone::White:
-        return CaptionColour::White;
-    case EditorTone::Black:
-        break;
-    }
-    return CaptionColour::Black;
-}
-
 QFont NamedFont(const std::string& family, int pixelSize) {
     QFont font(QString::fromStdString(family));
     font.setPixelSize(pixelSize);

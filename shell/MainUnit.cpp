@@ -44,22 +44,6 @@ constexpr int kTitleLeft = 18;
 constexpr int kTitleWidth = 186;
 constexpr int kLanguageLabelLeft = 567;
 
-QColor ToneColour(CaptionTone tone) {
-    switch (tone) {
-    case CaptionTone::Lime:
-        return CaptionColour::Lime;
-    case CaptionTone::Black:
-        return CaptionColour::Black;
-    case CaptionTone::Yellow:
-        return CaptionColour::Yellow;
-    case CaptionTone::Silver:
-        return CaptionColour::Silver;
-    case CaptionTone::White:
-        return CaptionColour::White;
-    }
-    return CaptionColour::Black;
-}
-
 // The largest letters, from the given size down to the smallest, that fit every text into the
 // width.
 QFont FittingFont(const QFont& font, int smallestPixelSize, const QStringList& texts, int width) {

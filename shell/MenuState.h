@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/CaptionTone.h"
+
 #include "store/VocRecord.h"
 
 #include <array>
@@ -33,10 +35,6 @@ enum class MenuButton {
     About,
 };
 inline constexpr int kMenuButtonCount = 18;
-
-// A caption's colour tells its button's state: black disabled, yellow under the pointer, and
-// when enabled lime, silver for the small buttons of the top strip, white for Exit.
-enum class CaptionTone { Lime, Black, Yellow, Silver, White };
 
 struct MenuButtonState {
     bool Enabled;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/CaptionTone.h"
+
 #include <QColor>
 
 namespace kelto::CaptionColour {
@@ -19,3 +21,25 @@ inline constexpr QColor DarkGrey{69, 69, 69};
 inline constexpr QColor Aqua{0, 255, 255};
 
 } // namespace kelto::CaptionColour
+
+namespace kelto {
+
+inline QColor ToneColour(CaptionTone tone) {
+    switch (tone) {
+    case CaptionTone::Lime:
+        return CaptionColour::Lime;
+    case CaptionTone::Yellow:
+        return CaptionColour::Yellow;
+    case CaptionTone::Silver:
+        return CaptionColour::Silver;
+    case CaptionTone::White:
+        return CaptionColour::White;
+    case CaptionTone::Red:
+        return CaptionColour::Red;
+    case CaptionTone::Black:
+        break;
+    }
+    return CaptionColour::Black;
+}
+
+} // namespace kelto

@@ -295,7 +295,7 @@ TEST(PhoneticKeyboard, KeysEditTheThirdColumnOnlyWhileItIsTheCurrentField) {
 
 TEST(EditorButtons, StatesFollowTheVoiceTheDictionaryAndTheReading) {
     using B = EditorButton;
-    using T = EditorTone;
+    using T = CaptionTone;
     struct Case {
         EditorSituation situation;
         B button;
