@@ -468,6 +468,15 @@ protected:
             state.NewListCreated = 1;
         };
     }
+    // The user picks the detached list in the dialog, which loads it, and confirms.
+    void TakeBackDetachedList(const std::string& name) {
+        ConfirmNewList(name);
+        view.NewListDialog = [this, name, confirm = view.NewListDialog] {
+            state.Voc->Name = name;
+            state.Voc->LoadFromFile();
+            confirm();
+        };
+    }
 
     FakeListView view{state};
     ListActions actions{state, prompts, view};
@@ -677,13 +686,7 @@ TEST_F(ListActionsTest, NewTakesBackTheDetachedListTheDialogRead) {
     RecordBytes learnt = Word("owl");
     learnt.AllLevels(3);
     WriteList("Loose", Join({TranscriptionHeader("En", "Ru"), learnt}));
-    ConfirmNewList("Loose");
-    const auto confirm = view.NewListDialog;
-    view.NewListDialog = [&] {
-        state.Voc->Name = "Loose";
-        state.Voc->LoadFromFile();
-        confirm();
-    };
+    TakeBackDetachedList("Loose");
 
     actions.New();
 
@@ -698,13 +701,7 @@ TEST_F(ListActionsTest, NewDoesNotWriteOverADetachedListItCouldNotReadWhole) {
     const std::string damaged =
         Join({TranscriptionHeader("En", "Ru"), Word("owl")}) + Word("emu").Bytes().substr(0, 50);
     WriteList("Loose", damaged);
-    ConfirmNewList("Loose");
-    const auto confirm = view.NewListDialog;
-    view.NewListDialog = [&] {
-        state.Voc->Name = "Loose";
-        state.Voc->LoadFromFile();
-        confirm();
-    };
+    TakeBackDetachedList("Loose");
 
     actions.New();
 
