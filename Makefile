@@ -16,7 +16,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELTO_BENCHMARKS=OFF
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELTO_BENCHMARKS=OFF -DKELTO_WARNINGS_AS_ERRORS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -29,12 +29,12 @@ test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKELTO_WITH_QT=OFF -DKELTO_SANITIZE=ON -DKELTO_BENCHMARKS=OFF
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKELTO_WITH_QT=OFF -DKELTO_SANITIZE=ON -DKELTO_BENCHMARKS=OFF -DKELTO_WARNINGS_AS_ERRORS=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKELTO_WITH_QT=OFF -DKELTO_BENCHMARKS=ON
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKELTO_WITH_QT=OFF -DKELTO_BENCHMARKS=ON -DKELTO_WARNINGS_AS_ERRORS=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target kelto_bench
 	$(BENCH_BUILD)/bench/kelto_bench
 

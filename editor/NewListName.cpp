@@ -1,5 +1,6 @@
 #include "editor/NewListName.h"
 
+#include "platform/core/PlainFileName.h"
 #include "store/VocRecord.h"
 
 #include <algorithm>
@@ -7,30 +8,12 @@
 
 namespace kelto {
 
-namespace {
-
-bool IsControlCharacter(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-}
-
-bool CanBeFileName(std::string_view name) {
-    if (name == "." || name == "..")
-        return false;
-    if (std::all_of(name.begin(), name.end(), [](char c) { return c == ' '; }))
-        return false;
-    return std::none_of(name.begin(), name.end(),
-                        [](char c) { return c == '/' || IsControlCharacter(c); });
-}
-
-} // namespace
-
 NewListNameVerdict CheckNewListName(std::string_view name,
                                     const std::vector<std::string>& catalogueLines,
                                     const std::string& dataFolder, std::string_view reclaimedName) {
     if (name.empty())
         return NewListNameVerdict::Empty;
-    if (!CanBeFileName(name))
+    if (!IsPlainFileName(name))
         return NewListNameVerdict::NotAFileName;
     if (name == reclaimedName)
         return NewListNameVerdict::Accepted;
