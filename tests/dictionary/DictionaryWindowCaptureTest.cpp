@@ -22,13 +22,13 @@
 
 // The whole capture path on a real X server: another program selects a word, the hook library
 // retitles the dictionary window, and its capture timer looks the word up. CTest runs it under
-// xvfb-run.
+// tests/support/virtual-screen.sh.
 namespace kelto {
 namespace {
 
 TEST(DictionaryWindowCapture, AWordSelectedInAnotherProgramIsLookedUp) {
     if (QGuiApplication::platformName() != u"xcb")
-        GTEST_SKIP() << "needs an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb)";
+        GTEST_SKIP() << "needs an X server (run through tests/support/virtual-screen.sh)";
     TemporaryFolder folder;
     std::filesystem::create_directory(folder.File("Data"));
     folder.Write("Data/User.voc", EntryBytes("apple", "", "fruit") +

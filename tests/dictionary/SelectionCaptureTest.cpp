@@ -14,7 +14,7 @@
 #include <functional>
 
 // These tests need a real X server: they select text from another process with xclip and let the
-// hook library see the primary selection change. CTest runs them under xvfb-run.
+// hook library see the primary selection change. CTest runs them on a virtual screen.
 namespace kelto {
 namespace {
 
@@ -25,7 +25,7 @@ class SelectionCapture : public testing::Test {
 protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != u"xcb")
-            GTEST_SKIP() << "needs an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb)";
+            GTEST_SKIP() << "needs an X server (run through tests/support/virtual-screen.sh)";
         ASSERT_TRUE(hook_.IsLoaded());
         clipboard_->setText(QStringLiteral("before"), QClipboard::Clipboard);
         dictionary_.setWindowTitle(kDictionaryTitle);

@@ -40,7 +40,7 @@ if [ "${3:-}" = --on-screen ]; then
     exit 0
 fi
 
-for tool in xvfb-run xdotool xclip; do
+for tool in xdotool xclip; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -48,6 +48,7 @@ folder=$(mktemp -d /tmp/kelto-e2e-XXXXXX)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder"
 status=0
-xvfb-run -a "$self" "$program" "$library" --on-screen || status=$?
+"$(dirname "$self")/../support/virtual-screen.sh" "$self" "$program" "$library" --on-screen ||
+    status=$?
 [ "$status" -eq 0 ] || cat capture-window.log >&2
 exit "$status"

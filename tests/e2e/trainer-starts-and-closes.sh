@@ -23,7 +23,9 @@ if [ "${3:-}" = --on-screen ]; then
     trainer=$!
     window=
     for _ in $(seq "$wait_steps"); do
-        window=$(xdotool search --name '^Kelto' 2>/dev/null | head -n 1) || true
+        # Only the main window's whole title: the windows created hidden beside it have titles
+        # that begin the same way ("KeltoVocabularyForm").
+        window=$(xdotool search --onlyvisible --name '^Kelto$' 2>/dev/null | head -n 1) || true
         [ -n "$window" ] && break
         kill -0 "$trainer" 2>/dev/null || fail "the trainer ended before showing its window"
         sleep 0.1
@@ -45,7 +47,7 @@ if [ "${3:-}" = --on-screen ]; then
     exit 0
 fi
 
-for tool in xvfb-run xdotool; do
+for tool in xdotool; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -62,7 +64,7 @@ cd "$folder"
 export HOME="$folder/home" XDG_DATA_HOME="$folder/home/share" XDG_CONFIG_HOME="$folder/home/config"
 export XDG_RUNTIME_DIR="$folder/home/runtime" QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$self" "$kelto" "$cli" --on-screen ||
+"$(dirname "$self")/../support/virtual-screen.sh" "$self" "$kelto" "$cli" --on-screen ||
     { cat trainer.log >&2 2>/dev/null; fail "the run on the virtual screen failed"; }
 
 [ -f Data/Vocab.ini ] || fail "Data/Vocab.ini was not written"
