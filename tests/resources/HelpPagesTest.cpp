@@ -76,9 +76,8 @@ TEST(HelpPage, TableOfPhoneticSymbolsShowsEveryKeyOfTheMapInTheMapsOrder) {
         const std::string example = CellText(symbols, line, 3).toStdString();
         EXPECT_NE(example.find(row.example), std::string::npos) << example;
         EXPECT_NE(example.find(row.transcription), std::string::npos) << example;
-        EXPECT_NE(example.find("[" + TranscriptionInIpa(row.transcription, rows) + "]"),
-                  std::string::npos)
-            << example;
+        const std::string ipa = TranscriptionInIpa(row.transcription, rows);
+        EXPECT_NE(example.find("[" + ipa + "]"), std::string::npos) << example;
         EXPECT_EQ(CellText(symbols, line, 4).toStdString(), row.english + "\n" + row.russian);
     }
 }
