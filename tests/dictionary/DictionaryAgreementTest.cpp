@@ -163,7 +163,7 @@ TEST_F(DictionaryAgreementTest, ImportsThatFillTheStore) {
     // moment the store becomes full.
     std::string bytes;
     for (int i = 0; i < DictionaryStore::MaxEntries - 10; ++i)
-        bytes += EntryBytes(std::string("w") + std::to_string(100000 + 2 * i), "", "old");
+        bytes += EntryBytes(NumberedWord(100000 + 2 * i), "", "old");
     LoadBoth(bytes);
     RandomTexts texts(7);
     std::string text;

@@ -83,7 +83,7 @@ TEST_F(DictionaryImportTest, AnUnreadableTextChangesNothing) {
 TEST_F(DictionaryImportTest, StopsAddingWhenTheStoreIsFull) {
     std::string text;
     for (int i = 0; i < 40000; ++i)
-        text += std::string("w") + std::to_string(100000 + i) + "=m\r\n";
+        text += NumberedWord(100000 + i) + "=m\r\n";
     text += "apple=too late\r\n";
     folder.Write("big.txt", text);
     store->ImportDictionaryText(folder.File("big.txt"), false);

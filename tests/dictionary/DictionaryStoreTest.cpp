@@ -95,7 +95,7 @@ TEST_F(DictionaryStoreTest, UnreadableFilesGiveTheSampleEntries) {
 TEST_F(DictionaryStoreTest, LoadsTheFullestReadableFileAndAddsNothingToIt) {
     std::string bytes;
     for (int i = 0; i < DictionaryStore::SlotCount; ++i)
-        bytes += EntryBytes(std::string("w") + std::to_string(100000 + i), "", "m");
+        bytes += EntryBytes(NumberedWord(100000 + i), "", "m");
     folder.Write(DataFile("User.voc"), bytes);
     store->LoadDictionary();
     EXPECT_TRUE(prompts.Asked.empty());
@@ -212,7 +212,7 @@ TEST_F(DictionaryStoreTest, TextsTooLongForAnEntryAreRefused) {
 
 TEST_F(DictionaryStoreTest, AFullStoreIgnoresAddsSilently) {
     for (int i = 0; i < DictionaryStore::MaxEntries; ++i)
-        store->ImportEntry(std::string("w") + std::to_string(100000 + i), "", "m");
+        store->ImportEntry(NumberedWord(100000 + i), "", "m");
     ASSERT_EQ(store->EntryCount(), DictionaryStore::MaxEntries);
     EXPECT_EQ(store->AddEntry("new", "", "m"), std::nullopt);
     EXPECT_EQ(store->AddEntry("w100000", "", "changed"), std::nullopt);

@@ -18,4 +18,11 @@ inline std::string EntryBytes(std::string_view word, std::string_view transcript
     return field(word, 36) + field(transcription, 36) + field(meaning, 128);
 }
 
+// "w" followed by the number: distinct words that sort as their numbers do.
+inline std::string NumberedWord(int number) {
+    std::string word = "w";
+    word += std::to_string(number);
+    return word;
+}
+
 } // namespace kelto
