@@ -499,6 +499,47 @@ TEST_F(ListActionsTest, OpeningAListShowsItAndEnablesItsButtons) {
     EXPECT_TRUE(view.Menu.State(MenuButton::Save).Enabled);
 }
 
+TEST_F(ListActionsTest, ACatalogueLineThatIsNoFileNameIsShownButNeverOpened) {
+    // The files such lines would reach: the dictionary and a list outside the data folder.
+    folder.Write("Data/User.voc", "dictionary");
+    WriteList("../escape", Join({TranscriptionHeader("En", "Ru"), Word("cat")}));
+    const std::vector<std::string> lines = {std::string("User.voc\0junk", 13), "../escape", ".."};
+    std::string catalogue = "Animals\r\n";
+    for (const std::string& line : lines)
+        catalogue += line + "\r\n";
+    folder.Write("Data/Vocab.lst", catalogue);
+    Create();
+    view.ShowCatalogue(state.Catalogue.Names());
+    OpenByName("Animals");
+
+    for (const int language : {0, 1}) {
+        state.InterfaceLanguage = language;
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(line);
+            prompts.Asked.clear();
+            OpenByName(line);
+            EXPECT_EQ(prompts.Asked,
+                      (std::vector<std::string>{
+                          language == 0 ? "information: This line of Vocab.lst cannot be "
+                                          "opened. A word list name cannot be \".\" or "
+                                          "\"..\", consist of blanks only, or contain \"/\" "
+                                          "or control characters."
+                                        : "information: Эту строку файла Vocab.lst нельзя "
+                                          "открыть. Название упражнения не может быть "
+                                          "\".\" или \"..\", состоять из одних пробелов "
+                                          "или содержать \"/\" и управляющие символы."}));
+            // The open list stays open, and a save writes it and nothing else.
+            EXPECT_EQ(state.ListName, "Animals");
+            EXPECT_EQ(Words(), (std::vector<std::string>{"cat", "dog"}));
+        }
+    }
+    AddWord("ant");
+    actions.Save();
+    EXPECT_EQ(folder.Read("Data/User.voc"), "dictionary");
+    EXPECT_EQ(ReadList("../escape"), Join({TranscriptionHeader("En", "Ru"), Word("cat")}));
+    EXPECT_EQ(state.Catalogue.Names().size(), 4u);
+}
+
 TEST_F(ListActionsTest, TheThirdColumnFontFollowsTheHeader) {
     struct Case {
         const char* commentFont;
