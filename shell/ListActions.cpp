@@ -182,7 +182,15 @@ void ListActions::Delete() {
 void ListActions::SaveToFile() {
     if (state_.Voc->LoadFailed)
         KeepDamagedFile();
-    state_.Voc->SaveToFile();
+    try {
+        state_.Voc->SaveToFile();
+    } catch (const ReadOnlyFileError&) {
+        const std::string fileName = state_.Voc->Name + ".gls";
+        throw FileError(
+            state_.InterfaceLanguage == 1
+                ? "Файл " + fileName + " доступен только для чтения. Упражнение не сохранено."
+                : "The file " + fileName + " is read-only. The word list is not saved.");
+    }
 }
 
 void ListActions::KeepDamagedFile() {

@@ -660,6 +660,32 @@ TEST_F(ListActionsTest, AFailingSaveThrowsAndKeepsTheChanges) {
     EXPECT_EQ(Words(), (std::vector<std::string>{"ant", "cat", "dog"}));
 }
 
+TEST_F(ListActionsTest, AReadOnlyListIsNotWrittenAndTheUserIsTold) {
+    OpenByName("Animals");
+    AddWord("ant");
+    const std::string before = ReadList("Animals");
+    std::filesystem::permissions(folder.File("Data/Animals.gls"),
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    const std::pair<int, std::string> cases[] = {
+        {0, "The file Animals.gls is read-only. The word list is not saved."},
+        {1, "Файл Animals.gls доступен только для чтения. Упражнение не сохранено."},
+    };
+    for (const auto& [language, message] : cases) {
+        state.InterfaceLanguage = language;
+        try {
+            actions.Save();
+            ADD_FAILURE() << "saved";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
+    EXPECT_EQ(ReadList("Animals"), before);
+    EXPECT_TRUE(state.Voc->Modified);
+}
+
 TEST_F(ListActionsTest, CancellingNewLeavesNoListOpen) {
     OpenByName("Animals");
     actions.New();
