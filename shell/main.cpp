@@ -21,6 +21,8 @@
 #include "shell/OptionsUnit.h"
 #include "shell/PopUpUnit.h"
 #include "shell/RestoreActions.h"
+#include "shell/TrainerHandover.h"
+#include "shell/TrainerLock.h"
 #include "shell/TrainerState.h"
 #include "speech/VoiceUnit.h"
 
@@ -41,6 +43,18 @@ int main(int argc, char** argv) {
         programFolder = std::filesystem::current_path().string();
     } catch (const std::filesystem::filesystem_error& error) {
         prompts.Information(error.what());
+        return 1;
+    }
+
+    // One trainer per program folder: a second start brings the first one forward and ends.
+    TrainerLock folderLock;
+    switch (TakeFolderOrHandOver(folderLock, programFolder)) {
+    case StartDecision::RunTrainer:
+        break;
+    case StartDecision::HandedOver:
+        return 0;
+    case StartDecision::NoAnswer:
+        prompts.Information(TrainerLock::NoAnswerMessage(programFolder));
         return 1;
     }
 
@@ -83,6 +97,10 @@ int main(int argc, char** argv) {
     VocabularyEditorLink dictionaryLink(dictionary);
     editor.SetDictionary(&dictionaryLink);
     mainForm.SetWindows({&newList, &fonts, &help, &about, &icon, &voice, &editor, &dictionary});
+
+    TrainerHandover handover;
+    // Without the socket a second start cannot reach this trainer; it says so and ends.
+    handover.Listen(programFolder, [&mainForm] { BringTrainerToFront(mainForm); });
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
