@@ -306,10 +306,21 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     }
     if (!listKept) {
         event->ignore();
+        ShowAfterRefusedClose();
         return;
     }
     PaintedWindow::closeEvent(event);
     emit Closed();
+}
+
+void TMainForm::ShowAfterRefusedClose() {
+    // A window that took the main window's place (a modal window that asked the program to end,
+    // the dictionary's close picture) is gone by now: without the main window nothing would be
+    // left on screen to save the list from.
+    if (isHidden())
+        show();
+    raise();
+    activateWindow();
 }
 
 void TMainForm::mouseMoveEvent(QMouseEvent* event) {

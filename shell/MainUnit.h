@@ -90,6 +90,8 @@ private:
     void Highlight(MenuButton button);
     void Act(MenuButton button);
     void RunGuardedAction(const std::function<void()>& action);
+    // A close that was refused keeps the program running: the main window is shown again.
+    void ShowAfterRefusedClose();
     void RememberPosition();
     void Minimise();
     void ShowDataBase();
