@@ -288,6 +288,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     }
     interfaceLanguage_->setText(QString::fromStdString(InterfaceLanguageLabel(settings)));
     RegisterFonts();
+    ForgetUnknownFonts();
     if (windows_.Dictionary && (settings.Line(SettingsLine::DictionaryMode) == "0" ||
                                 windows_.Dictionary->DictionaryOpen()))
         windows_.Dictionary->show();
@@ -504,6 +505,13 @@ void TMainForm::RegisterFonts() {
             0)
             registeredFonts_.insert(file);
     }
+}
+
+void TMainForm::ForgetUnknownFonts() {
+    std::vector<std::string> families;
+    for (const QString& family : QFontDatabase::families())
+        families.push_back(family.toStdString());
+    TrainerStartUp::ForgetUnknownFonts(state_, families);
 }
 
 void TMainForm::ShowTitleText(const QString& text) {

@@ -103,6 +103,8 @@ private:
     void EndDictionarySession();
     void ToggleInterfaceLanguage();
     void RegisterFonts();
+    // A font the settings name that is not installed gives way to the default.
+    void ForgetUnknownFonts();
     void ShowTitleText(const QString& text);
 
     // ListActionsView

@@ -335,6 +335,25 @@ TEST_F(TrainerFolderTest, FontsAndCharacterSetsComeFromTheSettingsAndGoBackOnClo
     EXPECT_EQ(state.Settings.Line(SettingsLine::CommentFont), "Mono");
 }
 
+TEST_F(TrainerFolderTest, FontsTheSystemDoesNotHaveGiveWayToTheTitleFont) {
+    const std::string garbage(300, '\xBF');
+    folder.Write("Data/Vocab.ini", SettingsFile({{3, garbage}, {4, "Gone Font"}, {5, "serif"}}));
+    Create();
+    TrainerStartUp::PrepareShow(state, "Title Sans");
+    TrainerStartUp::ForgetUnknownFonts(state, {"Serif", "Title Sans"});
+    EXPECT_EQ(state.Font1, "Title Sans");
+    EXPECT_EQ(state.Font2, "serif");
+    EXPECT_EQ(state.ThirdColumnFont, "Title Sans");
+    EXPECT_EQ(state.Settings.Line(SettingsLine::CommentFont), "DefFont");
+
+    // The phonetic font marks a transcription list's third column, installed or not.
+    state.ThirdColumnFont = std::string(kPhoneticFontName);
+    state.Settings.SetLine(SettingsLine::CommentFont, std::string(kPhoneticFontName));
+    TrainerStartUp::ForgetUnknownFonts(state, {});
+    EXPECT_EQ(state.ThirdColumnFont, kPhoneticFontName);
+    EXPECT_EQ(state.Settings.Line(SettingsLine::CommentFont), kPhoneticFontName);
+}
+
 TEST_F(TrainerFolderTest, TheKeptNumberIsWrittenBackEvenWhenAWindowChangedIt) {
     folder.Write("Data/Vocab.ini", SettingsFile({{SettingsLine::KeptNumber, "240"}}));
     Create();

@@ -106,6 +106,17 @@ TEST_F(OptionsFormTest, ShowsTheFontsTheLanguagesAndDefaultCharsetEachTime) {
     EXPECT_EQ(state.Font2, "DefFont");
 }
 
+TEST_F(OptionsFormTest, ALongFontNameLeavesTheWindowItsSize) {
+    form.show();
+    const QSize size = form.size();
+    form.hide();
+    const std::string longName(300, 'W');
+    state.Font1 = longName;
+    form.show();
+    EXPECT_EQ(form.size(), size);
+    EXPECT_EQ(Find<QLabel>(u"font1Label"_qs).toolTip(), QString::fromStdString(longName));
+}
+
 TEST_F(OptionsFormTest, SelectorBoxesWorkAsAGroupAndTheTickedSampleTakesTheClickedFont) {
     form.show();
     const auto expectTicked = [this](int ticked) {
