@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +114,8 @@ TEST_F(OptionsFormTest, ALongFontNameLeavesTheWindowItsSize) {
     const std::string longName(300, 'W');
     state.Font1 = longName;
     form.show();
+    // The layout catches up with the new label text in a posted event.
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(form.size(), size);
     EXPECT_EQ(Find<QLabel>(u"font1Label"_qs).toolTip(), QString::fromStdString(longName));
 }
