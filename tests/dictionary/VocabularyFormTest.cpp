@@ -82,6 +82,16 @@ protected:
     static void Press(QDialog& dialog, const char* name) {
         dialog.findChild<QPushButton*>(QString::fromUtf8(name))->click();
     }
+    // The dictionary works with a real main window, as in the program.
+    void BesideMainWindow(TMainForm& main, TrainerWindows windows) {
+        windows.Dictionary = &form;
+        main.SetWindows(windows);
+        form.SetSurroundings(
+            {&main,
+             &popUp,
+             [&main](bool enabled) { main.SetDictionaryButton(enabled, CaptionTone::Silver); },
+             {}});
+    }
     void Capture(const QString& title, const QString& clipboard) {
         QGuiApplication::clipboard()->setText(clipboard);
         form.setWindowTitle(title);
@@ -399,14 +409,7 @@ TEST_F(VocabularyFormTest, EditorLinkAddsSearchesAndTakesAwayTheClosingControls)
 
 TEST_F(VocabularyFormTest, AClosePictureWhoseCloseIsRefusedLeavesTheMainWindowOnScreen) {
     TMainForm main(state, prompts, runner, folder.Path(), true);
-    TrainerWindows windows;
-    windows.Dictionary = &form;
-    main.SetWindows(windows);
-    form.SetSurroundings(
-        {&main,
-         &popUp,
-         [&main](bool enabled) { main.SetDictionaryButton(enabled, CaptionTone::Silver); },
-         {}});
+    BesideMainWindow(main, {});
     // A changed list whose file the user made read-only: the close is refused to keep it.
     folder.Write("Data/Animals.gls", "");
     std::filesystem::permissions(folder.File("Data/Animals.gls"),
@@ -441,13 +444,7 @@ TEST_F(VocabularyFormTest, DictionaryButtonOfTheMainWindowOpensTheDictionaryBesi
     TIconForm icon;
     TrainerWindows windows;
     windows.Icon = &icon;
-    windows.Dictionary = &form;
-    main.SetWindows(windows);
-    form.SetSurroundings(
-        {&main,
-         &popUp,
-         [&main](bool enabled) { main.SetDictionaryButton(enabled, CaptionTone::Silver); },
-         {}});
+    BesideMainWindow(main, windows);
     main.show();
     auto& dictionary = *main.findChild<ImageButton*>(u"dictionaryButton"_qs);
     Click(dictionary);
