@@ -84,13 +84,15 @@ StartDecision TakeFolderOrHandOver(TrainerLock& lock, const std::string& program
     return StartDecision::NoAnswer;
 }
 
-void BringTrainerToFront(QWidget& mainWindow) {
+void BringTrainerToFront(QWidget* mainWindow) {
     if (QWidget* modal = QApplication::activeModalWidget()) {
         ShowInFront(*modal);
         return;
     }
-    if (mainWindow.isVisible()) {
-        ShowInFront(mainWindow);
+    if (mainWindow == nullptr)
+        return;
+    if (mainWindow->isVisible()) {
+        ShowInFront(*mainWindow);
         return;
     }
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -99,7 +101,7 @@ void BringTrainerToFront(QWidget& mainWindow) {
             return;
         }
     }
-    ShowInFront(mainWindow);
+    ShowInFront(*mainWindow);
 }
 
 } // namespace kelto

@@ -52,7 +52,8 @@ StartDecision TakeFolderOrHandOver(TrainerLock& lock, const std::string& program
 
 // Brings the trainer's window that is on screen to the front: the modal window that stands in
 // the main window's place, else the main window, else a window that works without it (the
-// dictionary); with none on screen, the main window is shown.
-void BringTrainerToFront(QWidget& mainWindow);
+// dictionary); with none on screen, the main window is shown. mainWindow is null while the main
+// window is being created.
+void BringTrainerToFront(QWidget* mainWindow);
 
 } // namespace kelto

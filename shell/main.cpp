@@ -62,9 +62,17 @@ int main(int argc, char** argv) {
     QtModalRunner modalRunner;
     TrainerState state(clock, prompts);
 
+    // Listening from the start: the creation may already ask something (a missing catalogue),
+    // and a second start meanwhile brings that question forward. Without the socket a second
+    // start cannot reach this trainer; it says so and ends.
+    QWidget* mainWindow = nullptr;
+    TrainerHandover handover;
+    handover.Listen(programFolder, [&mainWindow] { BringTrainerToFront(mainWindow); });
+
     // The main window's creation runs first, before any other window exists.
     TMainForm mainForm(state, prompts, modalRunner, programFolder,
                        TMainForm::ScreenHasStandardDpi());
+    mainWindow = &mainForm;
     TNewGlosForm newList(state, prompts);
     TOptionsForm fonts(state);
     THelpForm help(state);
@@ -97,10 +105,6 @@ int main(int argc, char** argv) {
     VocabularyEditorLink dictionaryLink(dictionary);
     editor.SetDictionary(&dictionaryLink);
     mainForm.SetWindows({&newList, &fonts, &help, &about, &icon, &voice, &editor, &dictionary});
-
-    TrainerHandover handover;
-    // Without the socket a second start cannot reach this trainer; it says so and ends.
-    handover.Listen(programFolder, [&mainForm] { BringTrainerToFront(mainForm); });
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

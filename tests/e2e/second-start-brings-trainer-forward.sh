@@ -18,11 +18,12 @@ fail() {
     exit 1
 }
 
-# The trainer's main window as soon as it is on screen.
+# The trainer's window titled Kelto as soon as it is on screen, other than the one given second.
 wait_for_window() {
-    local trainer=$1 window=
+    local trainer=$1 other=${2:-} window=
     for _ in $(seq "$wait_steps"); do
-        window=$(xdotool search --onlyvisible --name '^Kelto$' 2>/dev/null | head -n 1) || true
+        window=$(xdotool search --onlyvisible --name '^Kelto$' 2>/dev/null |
+            grep -vx "${other:-none}" | head -n 1) || true
         [ -n "$window" ] && { echo "$window"; return 0; }
         kill -0 "$trainer" 2>/dev/null || fail "the trainer ended before showing its window"
         sleep 0.1
@@ -83,6 +84,18 @@ if [ "${3:-}" = --on-screen ]; then
     # The Exit button is the last of the right-hand column.
     xdotool mousemove --window "$window" 581 292 click 1
     wait_for_end "$third" "the trainer after Exit"
+
+    # A trainer still asking its first question (the catalogue is missing) is reached too: the
+    # question comes to the front, and the main window follows once it is answered.
+    rm Data/Vocab.lst
+    "$kelto" >fourth.log 2>&1 &
+    fourth=$!
+    question=$(wait_for_window "$fourth")
+    second_start_hands_over "$question"
+    xdotool key Return
+    window=$(wait_for_window "$fourth" "$question")
+    xdotool mousemove --window "$window" 581 292 click 1
+    wait_for_end "$fourth" "the trainer after Exit"
     exit 0
 fi
 

@@ -41,11 +41,11 @@ TEST(TrainerHandoverTest, WithNoWindowOnScreenTheMainWindowComesBack) {
     QWidget mainWindow;
     QWidget dictionary;
     dictionary.show();
-    BringTrainerToFront(mainWindow);
+    BringTrainerToFront(&mainWindow);
     EXPECT_FALSE(mainWindow.isVisible());
 
     dictionary.hide();
-    BringTrainerToFront(mainWindow);
+    BringTrainerToFront(&mainWindow);
     EXPECT_TRUE(mainWindow.isVisible());
 }
 
