@@ -5,9 +5,8 @@
 # the next start.
 set -euo pipefail
 
-usage="usage: second-start-brings-trainer-forward.sh KELTO8 VIRTUAL_SCREEN"
+usage="usage: second-start-brings-trainer-forward.sh KELTO8"
 kelto=$(readlink -f "${1:?$usage}")
-screen=$(readlink -f "${2:?$usage}")
 self=$(readlink -f "$0")
 
 # Bounded waits: every step gives up after this many tenths of a second.
@@ -62,7 +61,7 @@ second_start_hands_over() {
     fail "the running trainer's window did not come to the front"
 }
 
-if [ "${3:-}" = --on-screen ]; then
+if [ "${2:-}" = --on-screen ]; then
     "$kelto" >first.log 2>&1 &
     first=$!
     window=$(wait_for_window "$first")
@@ -114,7 +113,7 @@ export HOME="$folder/home" XDG_DATA_HOME="$folder/home/share" XDG_CONFIG_HOME="$
 export XDG_RUNTIME_DIR="$folder/home/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 status=0
-"$screen" --wm "$self" "$kelto" "$screen" --on-screen || status=$?
+"$(dirname "$self")/../support/virtual-screen.sh" --wm "$self" "$kelto" --on-screen || status=$?
 [ "$status" -eq 77 ] && exit 77
 [ "$status" -eq 0 ] || { cat ./*.log >&2 2>/dev/null; fail "the run on the virtual screen failed"; }
 echo "PASS"
