@@ -496,6 +496,11 @@ void TVocabularyForm::ClosePicture() {
     close();
     if (surroundings_.MainWindow)
         surroundings_.MainWindow->close();
+    // A refused close (a list that cannot be saved) leaves the main window on screen: the
+    // dictionary must be reachable from it again.
+    if (surroundings_.MainWindow && surroundings_.MainWindow->isVisible() && !isVisible() &&
+        surroundings_.SetDictionaryButtonEnabled)
+        surroundings_.SetDictionaryButtonEnabled(true);
 }
 
 void TVocabularyForm::MainWindowCheckChanged(bool ticked) {

@@ -28,6 +28,14 @@ NewListNameVerdict CheckNewListName(std::string_view name,
     return NewListNameVerdict::Accepted;
 }
 
+std::string ListFileNameRule(int interfaceLanguage) {
+    return interfaceLanguage == 1
+               ? "Название упражнения не может быть \".\" или \"..\", состоять из одних "
+                 "пробелов или содержать \"/\" и управляющие символы."
+               : "A word list name cannot be \".\" or \"..\", consist of blanks only, or "
+                 "contain \"/\" or control characters.";
+}
+
 std::string NewListNameMessage(NewListNameVerdict verdict, int interfaceLanguage) {
     const bool russian = interfaceLanguage == 1;
     switch (verdict) {
@@ -36,11 +44,9 @@ std::string NewListNameMessage(NewListNameVerdict verdict, int interfaceLanguage
                          "другое название."
                        : "A word list with this name already exists. Please choose another name.";
     case NewListNameVerdict::NotAFileName:
-        return russian ? "Название упражнения не может быть \".\" или \"..\", состоять из одних "
-                         "пробелов или содержать \"/\" и управляющие символы. Пожалуйста, "
-                         "выберите другое название."
-                       : "A word list name cannot be \".\" or \"..\", consist of blanks only, or "
-                         "contain \"/\" or control characters. Please choose another name.";
+        return ListFileNameRule(interfaceLanguage) + (russian
+                                                          ? " Пожалуйста, выберите другое название."
+                                                          : " Please choose another name.");
     case NewListNameVerdict::Empty:
     case NewListNameVerdict::Accepted:
         break;

@@ -27,6 +27,10 @@ NewListNameVerdict CheckNewListName(std::string_view name,
                                     const std::vector<std::string>& catalogueLines,
                                     const std::string& dataFolder, std::string_view reclaimedName);
 
+// The rule a list name breaks when it is NotAFileName, as a sentence in the interface language
+// (0 English, 1 Russian), UTF-8.
+std::string ListFileNameRule(int interfaceLanguage);
+
 // The refusal message of a verdict other than Accepted and Empty, in the interface language
 // (0 English, 1 Russian), UTF-8.
 std::string NewListNameMessage(NewListNameVerdict verdict, int interfaceLanguage);

@@ -2,6 +2,7 @@
 
 #include "editor/NewListName.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/PlainFileName.h"
 #include "shell/TrainerState.h"
 
 #include <filesystem>
@@ -59,7 +60,16 @@ void ListActions::Open() {
     const std::optional<std::size_t> selected = view_.SelectedEntry();
     if (!selected || *selected >= state_.Catalogue.Names().size())
         return;
-    state_.ListName = state_.Catalogue.Names()[*selected];
+    const std::string& name = state_.Catalogue.Names()[*selected];
+    // A damaged or hand-edited catalogue line stays in the list but never becomes a path.
+    if (!IsPlainFileName(name)) {
+        prompts_.Information((state_.InterfaceLanguage == 1
+                                  ? "Эту строку файла Vocab.lst нельзя открыть. "
+                                  : "This line of Vocab.lst cannot be opened. ") +
+                             ListFileNameRule(state_.InterfaceLanguage));
+        return;
+    }
+    state_.ListName = name;
     view_.ShowListTitle(state_.ListName);
     state_.ListOpen = true;
     OpenList();
@@ -172,7 +182,15 @@ void ListActions::Delete() {
 void ListActions::SaveToFile() {
     if (state_.Voc->LoadFailed)
         KeepDamagedFile();
-    state_.Voc->SaveToFile();
+    try {
+        state_.Voc->SaveToFile();
+    } catch (const ReadOnlyFileError&) {
+        const std::string fileName = state_.Voc->Name + ".gls";
+        throw FileError(
+            state_.InterfaceLanguage == 1
+                ? "Файл " + fileName + " доступен только для чтения. Упражнение не сохранено."
+                : "The file " + fileName + " is read-only. The word list is not saved.");
+    }
 }
 
 void ListActions::KeepDamagedFile() {

@@ -288,6 +288,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     }
     interfaceLanguage_->setText(QString::fromStdString(InterfaceLanguageLabel(settings)));
     RegisterFonts();
+    ForgetUnknownFonts();
     if (windows_.Dictionary && (settings.Line(SettingsLine::DictionaryMode) == "0" ||
                                 windows_.Dictionary->DictionaryOpen()))
         windows_.Dictionary->show();
@@ -306,10 +307,21 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     }
     if (!listKept) {
         event->ignore();
+        ShowAfterRefusedClose();
         return;
     }
     PaintedWindow::closeEvent(event);
     emit Closed();
+}
+
+void TMainForm::ShowAfterRefusedClose() {
+    // A window that took the main window's place (a modal window that asked the program to end,
+    // the dictionary's close picture) is gone by now: without the main window nothing would be
+    // left on screen to save the list from.
+    if (isHidden())
+        show();
+    raise();
+    activateWindow();
 }
 
 void TMainForm::mouseMoveEvent(QMouseEvent* event) {
@@ -493,6 +505,13 @@ void TMainForm::RegisterFonts() {
             0)
             registeredFonts_.insert(file);
     }
+}
+
+void TMainForm::ForgetUnknownFonts() {
+    std::vector<std::string> families;
+    for (const QString& family : QFontDatabase::families())
+        families.push_back(family.toStdString());
+    TrainerStartUp::ForgetUnknownFonts(state_, families);
 }
 
 void TMainForm::ShowTitleText(const QString& text) {

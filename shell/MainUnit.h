@@ -90,6 +90,8 @@ private:
     void Highlight(MenuButton button);
     void Act(MenuButton button);
     void RunGuardedAction(const std::function<void()>& action);
+    // A close that was refused keeps the program running: the main window is shown again.
+    void ShowAfterRefusedClose();
     void RememberPosition();
     void Minimise();
     void ShowDataBase();
@@ -101,6 +103,8 @@ private:
     void EndDictionarySession();
     void ToggleInterfaceLanguage();
     void RegisterFonts();
+    // A font the settings name that is not installed gives way to the default.
+    void ForgetUnknownFonts();
     void ShowTitleText(const QString& text);
 
     // ListActionsView

@@ -79,6 +79,9 @@ TOptionsForm::TOptionsForm(TrainerState& state, QWidget* parent) : QDialog(paren
         ReadableWhenDisabled(*sample.selector, QPalette::WindowText);
         ReadableWhenDisabled(*sample.edit, QPalette::Text);
         sample.fontLabel = Named(new QLabel(this), Numbered("font", i) + u"Label");
+        // However long a font's name, the window keeps its size: the name is cut off at the
+        // window's edge and shown whole as the label's tooltip.
+        sample.fontLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         sample.languageLabel = Named(new QLabel(this), Numbered("language", i) + u"Label");
         sample.languageLabel->setFont(BoldFont(*this));
         sample.languageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -199,6 +202,7 @@ void TOptionsForm::SetSampleFont(int index, std::string fontName) {
     sample.edit->setFont(sampleFont);
     sample.fontLabel->setText(InterfaceText(state_.InterfaceLanguage, "Font", "Шрифт") + u": " +
                               family);
+    sample.fontLabel->setToolTip(family);
 }
 
 void TOptionsForm::ShowTickedSampleFontInList() {

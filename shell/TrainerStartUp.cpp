@@ -1,5 +1,6 @@
 #include "shell/TrainerStartUp.h"
 
+#include "shell/SettingsFontName.h"
 #include "shell/TrainerState.h"
 
 namespace kelto {
@@ -39,6 +40,19 @@ void TrainerStartUp::PrepareShow(TrainerState& state, const std::string& default
             *font = defaultFontName;
     }
     state.DataBaseMode = 0;
+}
+
+void TrainerStartUp::ForgetUnknownFonts(TrainerState& state,
+                                        const std::vector<std::string>& installedFamilies) {
+    const auto known = [&](const std::string& font) {
+        return font == kPhoneticFontName || IsKnownFontName(font, installedFamilies);
+    };
+    for (std::string* font : {&state.Font1, &state.Font2, &state.ThirdColumnFont}) {
+        if (!known(*font))
+            *font = state.DefaultFontName;
+    }
+    if (!known(state.Settings.Line(SettingsLine::CommentFont)))
+        state.Settings.SetLine(SettingsLine::CommentFont, std::string(Settings::kDefaultFont));
 }
 
 void TrainerStartUp::WriteSettings(TrainerState& state, int left, int top) const {

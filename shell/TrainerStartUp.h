@@ -3,6 +3,7 @@
 #include "platform/core/Prompts.h"
 
 #include <string>
+#include <vector>
 
 namespace kelto {
 
@@ -21,6 +22,13 @@ public:
     // Each showing: the interface language from the settings, and "DefFont" in a font member
     // becomes the font of the main window's title.
     static void PrepareShow(TrainerState& state, const std::string& defaultFontName);
+
+    // After the program's fonts are registered: a font member or comment font (settings line 3)
+    // that names no installed family falls back to the default, the font of the main window's
+    // title ("DefFont" in the line). The phonetic font's name stays: it marks a transcription
+    // list's third column.
+    static void ForgetUnknownFonts(TrainerState& state,
+                                   const std::vector<std::string>& installedFamilies);
 
     // Puts the fonts, the window's position and the kept number into the settings and writes
     // them to Data/Vocab.ini. Throws FileError when the file cannot be written.

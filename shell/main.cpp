@@ -21,6 +21,8 @@
 #include "shell/OptionsUnit.h"
 #include "shell/PopUpUnit.h"
 #include "shell/RestoreActions.h"
+#include "shell/TrainerHandover.h"
+#include "shell/TrainerLock.h"
 #include "shell/TrainerState.h"
 #include "speech/VoiceUnit.h"
 
@@ -44,13 +46,33 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // One trainer per program folder: a second start brings the first one forward and ends.
+    TrainerLock folderLock;
+    switch (TakeFolderOrHandOver(folderLock, programFolder)) {
+    case StartDecision::RunTrainer:
+        break;
+    case StartDecision::HandedOver:
+        return 0;
+    case StartDecision::NoAnswer:
+        prompts.Information(TrainerLock::NoAnswerMessage(programFolder));
+        return 1;
+    }
+
     const SystemClock clock;
     QtModalRunner modalRunner;
     TrainerState state(clock, prompts);
 
+    // Listening from the start: the creation may already ask something (a missing catalogue),
+    // and a second start meanwhile brings that question forward. Without the socket a second
+    // start cannot reach this trainer; it says so and ends.
+    QWidget* mainWindow = nullptr;
+    TrainerHandover handover;
+    handover.Listen(programFolder, [&mainWindow] { BringTrainerToFront(mainWindow); });
+
     // The main window's creation runs first, before any other window exists.
     TMainForm mainForm(state, prompts, modalRunner, programFolder,
                        TMainForm::ScreenHasStandardDpi());
+    mainWindow = &mainForm;
     TNewGlosForm newList(state, prompts);
     TOptionsForm fonts(state);
     THelpForm help(state);

@@ -1,6 +1,7 @@
 #include "store/Catalogue.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/PlainFileName.h"
 #include "platform/core/TextLines.h"
 
 #include <algorithm>
@@ -72,8 +73,10 @@ bool Catalogue::LoadFromFile(const std::string& path) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes))
         return false;
+    // A line of nothing but CR (a file cut between CR and LF, or edited on an old Mac) names no
+    // list, like an empty one.
     for (std::string_view line : SplitLines(bytes))
-        if (!line.empty())
+        if (line.find_first_not_of('\r') != std::string_view::npos)
             names_.emplace_back(line);
     std::stable_sort(names_.begin(), names_.end(), CatalogueNameLess);
     return true;
@@ -118,6 +121,10 @@ std::vector<std::string> DetachedListNames(const std::string& dataFolder,
         if (file.extension() != ".gls" || !entry.is_regular_file(error))
             continue;
         std::string stem = file.stem().string();
+        // A file whose name holds a line end or another control character could not stand on
+        // one line of the catalogue.
+        if (!IsPlainFileName(stem))
+            continue;
         if (std::find(catalogueLines.begin(), catalogueLines.end(), stem) == catalogueLines.end())
             detached.push_back(std::move(stem));
     }

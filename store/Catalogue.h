@@ -15,8 +15,10 @@ class Catalogue {
 public:
     static std::string FilePath(const std::string& programFolder);
 
-    // Replaces the names by the file's lines (CR LF or LF; empty lines name no list). Returns
-    // false, leaving no names, when the file cannot be read.
+    // Replaces the names by the file's lines (CR LF or LF; empty lines and lines of CR alone name
+    // no list). Lines that are no plain file name stay among the names, so that writing the
+    // catalogue keeps them; whoever opens a name checks it. Returns false, leaving no names, when
+    // the file cannot be read.
     bool LoadFromFile(const std::string& path);
     // Writes every name followed by CR LF, through a temporary file. Throws FileError.
     void SaveToFile(const std::string& path) const;
@@ -38,7 +40,8 @@ private:
 bool CatalogueNameLess(std::string_view a, std::string_view b);
 
 // The names of the word-list files in the data folder (NAME.gls) that are missing from the
-// catalogue's lines, compared with the same capitals; sorted like the catalogue.
+// catalogue's lines, compared with the same capitals; sorted like the catalogue. Names that are
+// no plain file name (a control character) are left out.
 std::vector<std::string> DetachedListNames(const std::string& dataFolder,
                                            const std::vector<std::string>& catalogueLines);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/AnsiCase.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/PlainFileName.h"
 #include "store/Trim.h"
 
 #include <algorithm>
@@ -64,6 +65,13 @@ void TVoc::Clear() {
 
 void TVoc::LoadFromFile() {
     Clear();
+    // A name that is no plain file name would reach another folder or a file cut short at its
+    // NUL; nothing is read, so there is nothing to keep aside on a save either.
+    if (!IsPlainFileName(Name)) {
+        LoadFailed = false;
+        prompts_.Information("Cannot open file  " + Name);
+        return;
+    }
     LoadFailed = !ReadRecords();
     if (LoadFailed) {
         prompts_.Information("Cannot open file  " + Name);
@@ -77,6 +85,8 @@ void TVoc::LoadFromFile() {
 }
 
 void TVoc::SaveToFile() {
+    if (!IsPlainFileName(Name))
+        throw FileError("Cannot save the word list \"" + Name + "\": its name is no file name.");
     WriteHeader();
     std::string bytes;
     bytes.reserve((std::size_t{Count} + 1) * TVocRecord::Size);

@@ -66,9 +66,12 @@ public:
     // Count 0 and the languages as they were; records read before the damage stay in their
     // slots, uncounted. Records beyond slot 999 are ignored; empty records among the words of a
     // damaged file are closed up so that a save loses no word.
+    // A Name that is no plain file name (kelto::IsPlainFileName) opens nothing, with the same
+    // message.
     void LoadFromFile();
     // Writes the header and words 1 to Count through a temporary file renamed over the list.
-    // Throws FileError on failure, leaving the old file and Modified as they were.
+    // Throws FileError on failure, leaving the old file and Modified as they were; a Name that is
+    // no plain file name fails before anything is written.
     void SaveToFile();
     // Every level and stage of every slot becomes 0 and every date now. Counters and Modified are
     // left alone; the caller saves and reloads.

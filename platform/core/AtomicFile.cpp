@@ -1,17 +1,44 @@
 #include "platform/core/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace kelto {
 
 namespace {
+
+// Marks the temporary files of WriteFileAtomically, so that a start after a crash can tell them
+// from the user's files.
+constexpr std::string_view kTemporaryMarker = ".kelto-tmp-";
+constexpr std::size_t kRandomLength = 6;
+
+bool IsTemporaryFileName(std::string_view name) {
+    const std::size_t marker = name.rfind(kTemporaryMarker);
+    if (marker == std::string_view::npos || marker == 0)
+        return false;
+    const std::string_view random = name.substr(marker + kTemporaryMarker.size());
+    return random.size() == kRandomLength && std::all_of(random.begin(), random.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
+}
+
+// No write permission at all (chmod a-w), or none for this user: access() alone would let a
+// superuser through, and the folder's permissions would let the rename replace the file anyway.
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode))
+        return false;
+    return (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           (::access(path.c_str(), W_OK) != 0 && errno == EACCES);
+}
 
 [[noreturn]] void Fail(const std::string& action, const std::string& path, int error) {
     throw FileError("Cannot " + action + " file " + path + ": " + std::strerror(error));
@@ -39,7 +66,9 @@ mode_t ModeForReplacement(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string target = FollowLinks(path);
-    std::string temporary = target + ".XXXXXX";
+    if (IsReadOnlyFile(target))
+        throw ReadOnlyFileError("Cannot write file " + path + ": the file is read-only.");
+    std::string temporary = target + std::string(kTemporaryMarker) + "XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0)
         Fail("create", path, errno);
@@ -70,6 +99,16 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
         const int error = errno;
         ::unlink(temporary.c_str());
         Fail("replace", path, error);
+    }
+}
+
+void RemoveStaleTemporaryFiles(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code ignored;
+        if (IsTemporaryFileName(entry.path().filename().string()) &&
+            std::filesystem::is_regular_file(entry.symlink_status(ignored)))
+            std::filesystem::remove(entry.path(), ignored);
     }
 }
 

@@ -82,6 +82,16 @@ protected:
     static void Press(QDialog& dialog, const char* name) {
         dialog.findChild<QPushButton*>(QString::fromUtf8(name))->click();
     }
+    // The dictionary works with a real main window, as in the program.
+    void BesideMainWindow(TMainForm& main, TrainerWindows windows) {
+        windows.Dictionary = &form;
+        main.SetWindows(windows);
+        form.SetSurroundings(
+            {&main,
+             &popUp,
+             [&main](bool enabled) { main.SetDictionaryButton(enabled, CaptionTone::Silver); },
+             {}});
+    }
     void Capture(const QString& title, const QString& clipboard) {
         QGuiApplication::clipboard()->setText(clipboard);
         form.setWindowTitle(title);
@@ -397,18 +407,44 @@ TEST_F(VocabularyFormTest, EditorLinkAddsSearchesAndTakesAwayTheClosingControls)
     EXPECT_EQ(folder.Read("Data/User.voc").size(), 5u * 203u);
 }
 
+TEST_F(VocabularyFormTest, AClosePictureWhoseCloseIsRefusedLeavesTheMainWindowOnScreen) {
+    TMainForm main(state, prompts, runner, folder.Path(), true);
+    BesideMainWindow(main, {});
+    // A changed list whose file the user made read-only: the close is refused to keep it.
+    folder.Write("Data/Animals.gls", "");
+    std::filesystem::permissions(folder.File("Data/Animals.gls"),
+                                 std::filesystem::perms::owner_read);
+    state.Voc->Name = "Animals";
+    state.Voc->Modified = true;
+    auto& dictionary = *main.findChild<ImageButton*>(u"dictionaryButton"_qs);
+
+    // The dictionary beside the main window.
+    main.show();
+    Click(dictionary);
+    prompts.Answers = {true};
+    Click("closeButton");
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(dictionary.isEnabled());
+
+    // The dictionary working alone, the main window hidden: the main window comes back, and
+    // the dictionary with it.
+    Click(dictionary);
+    state.Settings.SetLine(SettingsLine::DictionaryMode, "0");
+    main.hide();
+    prompts.Answers = {true};
+    Click("closeButton");
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(state.Voc->Modified);
+}
+
 TEST_F(VocabularyFormTest, DictionaryButtonOfTheMainWindowOpensTheDictionaryBesideIt) {
     TMainForm main(state, prompts, runner, folder.Path(), true);
     TIconForm icon;
     TrainerWindows windows;
     windows.Icon = &icon;
-    windows.Dictionary = &form;
-    main.SetWindows(windows);
-    form.SetSurroundings(
-        {&main,
-         &popUp,
-         [&main](bool enabled) { main.SetDictionaryButton(enabled, CaptionTone::Silver); },
-         {}});
+    BesideMainWindow(main, windows);
     main.show();
     auto& dictionary = *main.findChild<ImageButton*>(u"dictionaryButton"_qs);
     Click(dictionary);

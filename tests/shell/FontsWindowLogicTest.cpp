@@ -26,5 +26,26 @@ TEST(SettingsFontNameTest, DefFontStandsForTheTitleFont) {
     EXPECT_EQ(SettingsFontName("deffont", "Title Sans"), "deffont");
 }
 
+TEST(SettingsFontNameTest, OnlyDefFontAndInstalledFamiliesAreKnown) {
+    const std::vector<std::string> installed = {"DejaVu Sans", "Kelto Basic Cr"};
+    struct Case {
+        std::string name;
+        bool known;
+    };
+    const Case cases[] = {
+        {"DefFont", true},
+        {"DejaVu Sans", true},
+        {"dejavu SANS", true},
+        {"Kelto Basic Cr", true},
+        {"DejaVu", false},
+        {"DejaVu Sans ", false},
+        {"", false},
+        {std::string(300, 'x'), false},
+        {std::string("DejaVu\0Sans", 11), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsKnownFontName(c.name, installed), c.known) << c.name;
+}
+
 } // namespace
 } // namespace kelto

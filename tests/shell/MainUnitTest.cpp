@@ -413,6 +413,26 @@ TEST_F(MainWindowTest, AListThatCannotBeSavedOnClosingKeepsTheProgramOpen) {
     EXPECT_EQ(prompts.Asked.size(), 3u);
 }
 
+TEST_F(MainWindowTest, AModalWindowsExitThatCannotSaveTheListBringsTheMainWindowBack) {
+    StartAndShow();
+    OpenByDoubleClick(QStringLiteral("Animals"));
+    QDialog exercise;
+    runner.User = [&](QDialog&) {
+        std::string word = "ant", transcription, meaning;
+        state.Voc->AddWord(word, transcription, meaning);
+        std::filesystem::remove_all(folder.File("Data"));
+        state.ExitRequested = 1;
+    };
+    QSignalSpy closed(form.get(), &TMainForm::Closed);
+    prompts.Answers = {true};
+
+    form->LaunchModal(exercise, MenuButton::Training1);
+
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(state.Voc->Modified);
+}
+
 TEST_F(MainWindowTest, AScreenNotAt96DpiEndsTheProgram) {
     Start(false);
     QSignalSpy closed(form.get(), &TMainForm::Closed);

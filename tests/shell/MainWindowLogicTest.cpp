@@ -335,6 +335,25 @@ TEST_F(TrainerFolderTest, FontsAndCharacterSetsComeFromTheSettingsAndGoBackOnClo
     EXPECT_EQ(state.Settings.Line(SettingsLine::CommentFont), "Mono");
 }
 
+TEST_F(TrainerFolderTest, FontsTheSystemDoesNotHaveGiveWayToTheTitleFont) {
+    const std::string garbage(300, '\xBF');
+    folder.Write("Data/Vocab.ini", SettingsFile({{3, garbage}, {4, "Gone Font"}, {5, "serif"}}));
+    Create();
+    TrainerStartUp::PrepareShow(state, "Title Sans");
+    TrainerStartUp::ForgetUnknownFonts(state, {"Serif", "Title Sans"});
+    EXPECT_EQ(state.Font1, "Title Sans");
+    EXPECT_EQ(state.Font2, "serif");
+    EXPECT_EQ(state.ThirdColumnFont, "Title Sans");
+    EXPECT_EQ(state.Settings.Line(SettingsLine::CommentFont), "DefFont");
+
+    // The phonetic font marks a transcription list's third column, installed or not.
+    state.ThirdColumnFont = std::string(kPhoneticFontName);
+    state.Settings.SetLine(SettingsLine::CommentFont, std::string(kPhoneticFontName));
+    TrainerStartUp::ForgetUnknownFonts(state, {});
+    EXPECT_EQ(state.ThirdColumnFont, kPhoneticFontName);
+    EXPECT_EQ(state.Settings.Line(SettingsLine::CommentFont), kPhoneticFontName);
+}
+
 TEST_F(TrainerFolderTest, TheKeptNumberIsWrittenBackEvenWhenAWindowChangedIt) {
     folder.Write("Data/Vocab.ini", SettingsFile({{SettingsLine::KeptNumber, "240"}}));
     Create();
@@ -499,6 +518,47 @@ TEST_F(ListActionsTest, OpeningAListShowsItAndEnablesItsButtons) {
     EXPECT_TRUE(view.Menu.State(MenuButton::Save).Enabled);
 }
 
+TEST_F(ListActionsTest, ACatalogueLineThatIsNoFileNameIsShownButNeverOpened) {
+    // The files such lines would reach: the dictionary and a list outside the data folder.
+    folder.Write("Data/User.voc", "dictionary");
+    WriteList("../escape", Join({TranscriptionHeader("En", "Ru"), Word("cat")}));
+    const std::vector<std::string> lines = {std::string("User.voc\0junk", 13), "../escape", ".."};
+    std::string catalogue = "Animals\r\n";
+    for (const std::string& line : lines)
+        catalogue += line + "\r\n";
+    folder.Write("Data/Vocab.lst", catalogue);
+    Create();
+    view.ShowCatalogue(state.Catalogue.Names());
+    OpenByName("Animals");
+
+    for (const int language : {0, 1}) {
+        state.InterfaceLanguage = language;
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(line);
+            prompts.Asked.clear();
+            OpenByName(line);
+            EXPECT_EQ(prompts.Asked,
+                      (std::vector<std::string>{
+                          language == 0 ? "information: This line of Vocab.lst cannot be "
+                                          "opened. A word list name cannot be \".\" or "
+                                          "\"..\", consist of blanks only, or contain \"/\" "
+                                          "or control characters."
+                                        : "information: Эту строку файла Vocab.lst нельзя "
+                                          "открыть. Название упражнения не может быть "
+                                          "\".\" или \"..\", состоять из одних пробелов "
+                                          "или содержать \"/\" и управляющие символы."}));
+            // The open list stays open, and a save writes it and nothing else.
+            EXPECT_EQ(state.ListName, "Animals");
+            EXPECT_EQ(Words(), (std::vector<std::string>{"cat", "dog"}));
+        }
+    }
+    AddWord("ant");
+    actions.Save();
+    EXPECT_EQ(folder.Read("Data/User.voc"), "dictionary");
+    EXPECT_EQ(ReadList("../escape"), Join({TranscriptionHeader("En", "Ru"), Word("cat")}));
+    EXPECT_EQ(state.Catalogue.Names().size(), 4u);
+}
+
 TEST_F(ListActionsTest, TheThirdColumnFontFollowsTheHeader) {
     struct Case {
         const char* commentFont;
@@ -617,6 +677,32 @@ TEST_F(ListActionsTest, AFailingSaveThrowsAndKeepsTheChanges) {
     EXPECT_THROW(actions.Open(), FileError);
     EXPECT_EQ(state.ListName, "Animals");
     EXPECT_EQ(Words(), (std::vector<std::string>{"ant", "cat", "dog"}));
+}
+
+TEST_F(ListActionsTest, AReadOnlyListIsNotWrittenAndTheUserIsTold) {
+    OpenByName("Animals");
+    AddWord("ant");
+    const std::string before = ReadList("Animals");
+    std::filesystem::permissions(folder.File("Data/Animals.gls"),
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    const std::pair<int, std::string> cases[] = {
+        {0, "The file Animals.gls is read-only. The word list is not saved."},
+        {1, "Файл Animals.gls доступен только для чтения. Упражнение не сохранено."},
+    };
+    for (const auto& [language, message] : cases) {
+        state.InterfaceLanguage = language;
+        try {
+            actions.Save();
+            ADD_FAILURE() << "saved";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
+    EXPECT_EQ(ReadList("Animals"), before);
+    EXPECT_TRUE(state.Voc->Modified);
 }
 
 TEST_F(ListActionsTest, CancellingNewLeavesNoListOpen) {

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +105,19 @@ TEST_F(OptionsFormTest, ShowsTheFontsTheLanguagesAndDefaultCharsetEachTime) {
     EXPECT_EQ(FontLabel(2), u"Font: Title Sans"_qs);
     Press("saveButton");
     EXPECT_EQ(state.Font2, "DefFont");
+}
+
+TEST_F(OptionsFormTest, ALongFontNameLeavesTheWindowItsSize) {
+    form.show();
+    const QSize size = form.size();
+    form.hide();
+    const std::string longName(300, 'W');
+    state.Font1 = longName;
+    form.show();
+    // The layout catches up with the new label text in a posted event.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(form.size(), size);
+    EXPECT_EQ(Find<QLabel>(u"font1Label"_qs).toolTip(), QString::fromStdString(longName));
 }
 
 TEST_F(OptionsFormTest, SelectorBoxesWorkAsAGroupAndTheTickedSampleTakesTheClickedFont) {

@@ -23,6 +23,34 @@ TEST(CatalogueTest, ReadsLinesSortedWithoutRegardToCaseAndWritesThemBackWithCrLf
     EXPECT_EQ(bytes, "Apple\r\napple\r\nbanana\r\nzebra\r\nарбуз\r\nЯблоко\r\n");
 }
 
+TEST(CatalogueTest, LinesOfCrAloneNameNoListAndLinesThatAreNoFileNamesAreKept) {
+    struct Case {
+        const char* what;
+        std::string file;
+        Names names;
+    };
+    const Case cases[] = {
+        {"a lone CR line", "a\r\n\r\r\nb\r\n", {"a", "b"}},
+        {"a last line of CR alone", "a\r\n\r", {"a"}},
+        {"names that are no file names",
+         std::string("User.voc\0junk", 13) + "\r\n../../escape\r\n..\r\nb\r\r\n",
+         {"..", "../../escape", "b\r", std::string("User.voc\0junk", 13)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder folder;
+        folder.Write("Vocab.lst", c.file);
+        Catalogue catalogue;
+        ASSERT_TRUE(catalogue.LoadFromFile(folder.File("Vocab.lst")));
+        EXPECT_EQ(catalogue.Names(), c.names);
+
+        // Writing the catalogue after a change keeps every line it showed.
+        catalogue.SaveToFile(folder.File("Vocab.lst"));
+        ASSERT_TRUE(catalogue.LoadFromFile(folder.File("Vocab.lst")));
+        EXPECT_EQ(catalogue.Names(), c.names);
+    }
+}
+
 TEST(CatalogueTest, AnUnreadableFileLeavesNoNames) {
     TemporaryFolder folder;
     Catalogue catalogue;
@@ -51,7 +79,9 @@ TEST(CatalogueTest, AddedNamesTakeTheirSortedPlaceAndPrefixesAreFoundIgnoringCas
 
 TEST(CatalogueTest, DetachedListsAreTheListFilesMissingFromTheCatalogueWithTheSameCapitals) {
     TemporaryFolder folder;
-    for (const char* file : {"A.gls", "b.gls", "C.gls", "notes.txt", "d.gls.bak"})
+    // A line end in a file name would split the name into two catalogue lines.
+    for (const char* file :
+         {"A.gls", "b.gls", "C.gls", "notes.txt", "d.gls.bak", "e\nf.gls", "g\r.gls", "..gls"})
         folder.Write(file, std::string(456, '\0'));
     EXPECT_EQ(DetachedListNames(folder.Path(), {"A", "c"}), (Names{"b", "C"}));
     EXPECT_EQ(DetachedListNames(folder.File("missing"), {}), Names{});

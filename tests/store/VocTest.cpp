@@ -710,6 +710,35 @@ TEST_F(VocTest, AFolderInPlaceOfTheFileIsAReadError) {
     EXPECT_EQ(voc->Count, 0);
 }
 
+TEST_F(VocTest, ANameThatIsNoFileNameIsNeitherReadNorWritten) {
+    // The files such names would reach: the dictionary beside the lists, and lists in the program
+    // folder and above it.
+    folder.Write("Data/User.voc", "dictionary");
+    const std::string elsewhere = Join({TranscriptionHeader("En", "Ru"), WordRecord("cat")});
+    folder.Write("escape.gls", elsewhere);
+    folder.Write("Data/Animals.gls", elsewhere);
+    for (const std::string& name :
+         {std::string("User.voc\0junk", 13), std::string("../escape"), std::string("..", 2),
+          std::string("Animals\r"), std::string("")}) {
+        SCOPED_TRACE(name);
+        prompts.Asked.clear();
+        voc->Name = name;
+        voc->LoadFromFile();
+        EXPECT_EQ(voc->Count, 0);
+        EXPECT_FALSE(voc->LoadFailed);
+        EXPECT_EQ(prompts.Asked,
+                  (std::vector<std::string>{"information: Cannot open file  " + name}));
+
+        ASSERT_EQ(Add("dog"), 1);
+        EXPECT_THROW(voc->SaveToFile(), FileError);
+        EXPECT_TRUE(voc->Modified);
+    }
+    EXPECT_EQ(folder.Read("Data/User.voc"), "dictionary");
+    EXPECT_EQ(folder.Read("escape.gls"), elsewhere);
+    EXPECT_EQ(folder.Read("Data/Animals.gls"), elsewhere);
+    EXPECT_EQ(folder.Listing(), "Data\nescape.gls\n");
+}
+
 TEST_F(VocTest, RecordsBeyondTheLastWordSlotAreIgnored) {
     std::string file = TranscriptionHeader("En", "Ru").Bytes();
     for (int n = 0; n < 1005; ++n)

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <vector>
 
 namespace kelto {
 namespace {
@@ -78,6 +79,51 @@ TEST_F(AtomicFileTest, WritingThroughASymbolicLinkReplacesItsTarget) {
     WriteFileAtomically(folder.File("link.gls"), "new");
     EXPECT_TRUE(fs::is_symlink(folder.File("link.gls")));
     EXPECT_EQ(folder.Read("real/list.gls"), "new");
+}
+
+TEST_F(AtomicFileTest, AReadOnlyFileIsNotReplaced) {
+    // Read-only for everyone, and read-only through a link: the folder is writable in both cases,
+    // so only the file's own permissions say no.
+    fs::create_directory(folder.File("real"));
+    folder.Write("real/list.gls", "old");
+    fs::permissions(folder.File("real/list.gls"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_symlink(folder.File("real/list.gls"), folder.File("link.gls"));
+    for (const char* name : {"real/list.gls", "link.gls"}) {
+        SCOPED_TRACE(name);
+        try {
+            WriteFileAtomically(folder.File(name), "new");
+            FAIL() << "no error";
+        } catch (const ReadOnlyFileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot write file " + folder.File(name) + ": the file is read-only.");
+        }
+        EXPECT_EQ(folder.Read("real/list.gls"), "old");
+        EXPECT_EQ(ModeOf(folder.File("real/list.gls")), 0444u);
+    }
+    EXPECT_EQ(folder.Listing(), "link.gls\nreal\n");
+}
+
+TEST_F(AtomicFileTest, StaleTemporaryFilesAreRemovedAndTheUsersFilesStay) {
+    const std::vector<std::string> stale = {"Animals.gls.kelto-tmp-Ab12Cd",
+                                            "Vocab.lst.kelto-tmp-000000"};
+    const std::vector<std::string> kept = {"Animals.gls",         "Animals.gls.backup",
+                                           "Animals.gls.Ab12Cd",  "x.kelto-tmp-Ab12C",
+                                           "x.kelto-tmp-Ab12Cde", "x.kelto-tmp-Ab-2Cd",
+                                           ".kelto-tmp-Ab12Cd",   "x.kelto-tmp-Ab12Cd.gls"};
+    for (const std::string& name : stale)
+        folder.Write(name, "half");
+    for (const std::string& name : kept)
+        folder.Write(name, "mine");
+    fs::create_directory(folder.File("folder.kelto-tmp-Ab12Cd"));
+
+    RemoveStaleTemporaryFiles(folder.Path());
+
+    EXPECT_EQ(folder.Listing(),
+              ".kelto-tmp-Ab12Cd\nAnimals.gls\nAnimals.gls.Ab12Cd\nAnimals.gls.backup\n"
+              "folder.kelto-tmp-Ab12Cd\nx.kelto-tmp-Ab-2Cd\nx.kelto-tmp-Ab12C\n"
+              "x.kelto-tmp-Ab12Cd.gls\nx.kelto-tmp-Ab12Cde\n");
+    RemoveStaleTemporaryFiles(folder.File("missing"));
 }
 
 TEST_F(AtomicFileTest, UnreadablePathsGiveFalseAndNothing) {
