@@ -31,10 +31,15 @@ struct OpenList {
         voc->Name = fileName.substr(0, fileName.size() - std::string_view(".gls").size());
     }
 
-    // The store reports a failed read only by its message.
-    bool Load() {
-        voc->LoadFromFile();
-        return prompts.Messages.empty();
+    // The store reports a failed read by its message. A list with more words than the store
+    // takes loads only its first 999, which no command may show or save as the whole list.
+    bool Load(TVoc::LevelDecay decay = TVoc::LevelDecay::Apply) {
+        voc->LoadFromFile(decay);
+        if (voc->LoadFailed && prompts.Messages.empty())
+            prompts.Messages = "The list " + voc->Name +
+                               " holds more than 999 words and cannot be read whole; it is left "
+                               "as it is.\n";
+        return !voc->LoadFailed;
     }
 
     CommandResult Failure() const { return {1, "", prompts.Messages}; }
@@ -131,7 +136,8 @@ CommandResult ImportList(const CliRequest& request, const Clock& clock) {
         voc.CommentLanguage = request.commentLanguage.value_or("");
         voc.HasComment = voc.CommentLanguage.empty() ? 0 : 1;
     } else {
-        if (!list.Load())
+        // An import is not a study session: the words it does not touch keep their levels.
+        if (!list.Load(TVoc::LevelDecay::Skip))
             return list.Failure();
         if (request.language1 || request.language2 || request.commentLanguage)
             notes += "The list exists: its languages are kept.\n";
