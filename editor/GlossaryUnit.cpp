@@ -5,6 +5,7 @@
 #include "editor/EditorButtons.h"
 #include "editor/ListSelection.h"
 #include "editor/PhoneticKeyboard.h"
+#include "editor/TypedLengthValidator.h"
 #include "editor/WordListUnit.h"
 #include "platform/ui/ActionGuard.h"
 #include "platform/ui/ButtonLook.h"
@@ -39,7 +40,8 @@ namespace {
 // character set of its own, so it takes the program's own code page, which DEFAULT_CHARSET
 // stands for.
 constexpr int kThirdColumnCharset = 1;
-// The three fields take at most this many characters, below the 128 a record keeps.
+// The user types at most this many characters into each field, below the 128 a record keeps; a
+// longer text read from the list is shown and stored whole.
 constexpr int kFieldLength = 126;
 // Keyboard layouts cannot be switched per window here, so the automatic switch stays off even
 // for lists whose languages have layouts.
@@ -121,7 +123,7 @@ void TGlossaryForm::BuildFields() {
         field = new QLineEdit(this);
         field->setObjectName(QString::fromUtf8(fieldName));
         field->setGeometry(panel.left() + 72, top, 318, 20);
-        field->setMaxLength(kFieldLength);
+        field->setValidator(new TypedLengthValidator(*field, kFieldLength));
         field->setStyleSheet(fieldStyle);
         field->installEventFilter(this);
     };
@@ -272,8 +274,11 @@ void TGlossaryForm::BuildPhoneticKeyboard() {
         button->setEnabled(!disabled);
         connect(button, &ImageButton::Clicked, this, [this, &key] {
             std::string text = ThirdColumnText();
-            if (PressPhoneticKey(key, currentField_, text))
-                thirdColumnField_->setText(ListTextToQString(text, kThirdColumnCharset));
+            if (PressPhoneticKey(key, currentField_, text)) {
+                // As an edit of the user's, so that the field's limit on typing holds for keys.
+                thirdColumnField_->selectAll();
+                thirdColumnField_->insert(ListTextToQString(text, kThirdColumnCharset));
+            }
         });
     }
 }
