@@ -4,6 +4,8 @@
 #include "platform/core/CodePages.h"
 #include "platform/core/TextLines.h"
 
+#include <filesystem>
+
 namespace kelto {
 
 namespace {
@@ -29,6 +31,12 @@ std::string CompleteTextFileName(std::string chosen) {
     if (dot == std::string::npos)
         chosen += ".txt";
     return chosen;
+}
+
+bool ReplacesUnaskedFile(const std::string& chosen, const std::string& completed) {
+    std::error_code error;
+    return completed != chosen && std::filesystem::symlink_status(completed, error).type() !=
+                                      std::filesystem::file_type::not_found;
 }
 
 std::string WordListTextBytes(const std::vector<std::string>& lines) {

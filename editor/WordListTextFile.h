@@ -16,6 +16,10 @@ inline constexpr const char* kWordListTextFilter = "Text files (*.txt)|*.TXT";
 // "words.txt", "words.lst" stays). A "." in a folder name does not count as an extension.
 std::string CompleteTextFileName(std::string chosen);
 
+// Whether saving under the completed name would replace an existing file that the save dialog
+// never showed: the dialog asks only about the name it returns, not the one ".txt" makes.
+bool ReplacesUnaskedFile(const std::string& chosen, const std::string& completed);
+
 // Each line followed by CR LF.
 std::string WordListTextBytes(const std::vector<std::string>& lines);
 

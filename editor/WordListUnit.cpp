@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 namespace kelto {
 
 namespace {
@@ -130,8 +132,13 @@ void TWordListForm::SaveAsText() {
         prompts_.SaveFile({"Save As", kWordListTextFilter, "", ""});
     if (!chosen)
         return;
+    const std::string path = CompleteTextFileName(*chosen);
+    if (ReplacesUnaskedFile(*chosen, path) &&
+        !prompts_.Question("The file " + std::filesystem::path(path).filename().string() +
+                           " already exists. Do you want to replace it?"))
+        return;
     // An exported text is a secondary file: a failed write is not reported.
-    SaveWordListText(CompleteTextFileName(*chosen), lines_);
+    SaveWordListText(path, lines_);
 }
 
 void TWordListForm::LoadText() {

@@ -193,6 +193,33 @@ TEST_F(WordListFormTest, SavingCompletesANameWithoutExtension) {
     EXPECT_EQ(folder.Listing(), "words.lst\nwords.txt\n");
 }
 
+TEST_F(WordListFormTest, SavingAsksBeforeReplacingTheFileTheCompletedNameGives) {
+    folder.Write("words.txt", "the user's own text");
+    Add("word", "", "");
+    ShowForExport();
+
+    prompts.Files.push_back(folder.File("words"));
+    prompts.Answers = {false};
+    Button("saveOrLoadButton").click();
+    EXPECT_EQ(prompts.Asked, (std::vector<std::string>{
+                                 "save file: Save As",
+                                 "question: The file words.txt already exists. Do you want to "
+                                 "replace it?"}));
+    EXPECT_EQ(folder.Read("words.txt"), "the user's own text");
+
+    prompts.Files.push_back(folder.File("words"));
+    prompts.Answers = {true};
+    Button("saveOrLoadButton").click();
+    EXPECT_EQ(folder.Read("words.txt"), "word []  =  \r\n");
+
+    // The dialog itself asks about the name it returns.
+    prompts.Asked.clear();
+    prompts.Files.push_back(folder.File("words.txt"));
+    Button("saveOrLoadButton").click();
+    EXPECT_EQ(prompts.Asked, (std::vector<std::string>{"save file: Save As"}));
+    EXPECT_EQ(folder.Listing(), "words.txt\n");
+}
+
 TEST_F(WordListFormTest, CancelledOrFailedSaveWritesNothingAndSaysNothing) {
     Add("word", "", "");
     ShowForExport();
