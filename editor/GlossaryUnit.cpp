@@ -7,6 +7,7 @@
 #include "editor/PhoneticKeyboard.h"
 #include "editor/TypedLengthValidator.h"
 #include "editor/WordListUnit.h"
+#include "platform/core/CodePages.h"
 #include "platform/ui/ActionGuard.h"
 #include "platform/ui/ButtonLook.h"
 #include "platform/ui/CaptionColour.h"
@@ -36,10 +37,6 @@ namespace kelto {
 
 namespace {
 
-// The third column holds transcriptions, typed as plain letters, or comments; neither has a
-// character set of its own, so it takes the program's own code page, which DEFAULT_CHARSET
-// stands for.
-constexpr int kThirdColumnCharset = 1;
 // The user types at most this many characters into each field, below the 128 a record keeps; a
 // longer text read from the list is shown and stored whole.
 constexpr int kFieldLength = 126;
@@ -277,7 +274,7 @@ void TGlossaryForm::BuildPhoneticKeyboard() {
             if (PressPhoneticKey(key, currentField_, text)) {
                 // As an edit of the user's, so that the field's limit on typing holds for keys.
                 thirdColumnField_->selectAll();
-                thirdColumnField_->insert(ListTextToQString(text, kThirdColumnCharset));
+                thirdColumnField_->insert(ListTextToQString(text, ThirdColumnCharset()));
             }
         });
     }
@@ -449,7 +446,7 @@ void TGlossaryForm::LoadWord(std::uint16_t number, bool withWord) {
     state_.Voc->GetWord(number, word, transcription, meaning, date);
     if (withWord)
         wordField_->setText(ListTextToQString(word, state_.Charset1));
-    thirdColumnField_->setText(ListTextToQString(transcription, kThirdColumnCharset));
+    thirdColumnField_->setText(ListTextToQString(transcription, ThirdColumnCharset()));
     meaningField_->setText(ListTextToQString(meaning, state_.Charset2));
 }
 
@@ -464,7 +461,7 @@ std::string TGlossaryForm::WordText() const {
 }
 
 std::string TGlossaryForm::ThirdColumnText() const {
-    return QStringToListText(thirdColumnField_->text(), kThirdColumnCharset);
+    return QStringToListText(thirdColumnField_->text(), ThirdColumnCharset());
 }
 
 std::string TGlossaryForm::MeaningText() const {
@@ -605,7 +602,7 @@ void TGlossaryForm::ReadNextWord() {
         return;
     readingTimer_->setInterval(step->nextInterval);
     wordField_->setText(ListTextToQString(step->word, state_.Charset1));
-    thirdColumnField_->setText(ListTextToQString(step->transcription, kThirdColumnCharset));
+    thirdColumnField_->setText(ListTextToQString(step->transcription, ThirdColumnCharset()));
     meaningField_->setText(ListTextToQString(step->meaning, state_.Charset2));
     SelectWord(step->position);
     if (step->speak && state_.Speaker != nullptr)

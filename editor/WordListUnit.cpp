@@ -2,6 +2,7 @@
 
 #include "editor/WordListImport.h"
 #include "editor/WordListTextFile.h"
+#include "platform/core/CodePages.h"
 #include "platform/core/Prompts.h"
 #include "platform/ui/ListText.h"
 #include "shell/SettingsFontName.h"
@@ -150,7 +151,10 @@ void TWordListForm::LoadText() {
     if (!chosen)
         return;
     // A file that cannot be read leaves the list empty, without a message.
-    LoadWordListText(*chosen, state_.Charset1, state_.Charset2, lines_);
+    const ListTextCodePages codePages{CodePageForCharset(state_.Charset1),
+                                      CodePageForCharset(state_.Charset2),
+                                      state_.ThirdColumnFont == kPhoneticFontName};
+    LoadWordListText(*chosen, codePages, lines_);
     ShowLines();
     addButton_->setEnabled(!lines_.empty());
 }

@@ -175,6 +175,22 @@ TEST_F(WordListFormTest, Utf8RussianMeaningsAreStoredInTheirCodePage) {
     EXPECT_EQ(Entries(), (std::vector<Entry>{{"dog", "dOg", kDogCp1251}}));
 }
 
+TEST_F(WordListFormTest, Utf8ThirdColumnsAreStoredAsTheEditorShowsThem) {
+    // Charset1 is Western: only the words follow it.
+    folder.Write("utf8.txt", "mango [\u02C8m\u00E6\u014B\u0261\u0259\u028A]  =  " + kDogUtf8 +
+                                 "\n" + "Hund [tr\u00E8s " + kDogUtf8 + "]  =  x\n");
+    state.ThirdColumnFont = std::string(kPhoneticFontName);
+    Import("utf8.txt");
+    EXPECT_EQ(Entries(),
+              (std::vector<Entry>{{"Hund", "tr?s ??????", "x"}, {"mango", "'mxNgqW", kDogCp1251}}));
+
+    state.Voc->Clear();
+    state.ThirdColumnFont = "Serif";
+    Import("utf8.txt");
+    EXPECT_EQ(Entries(), (std::vector<Entry>{{"Hund", "tr?s " + kDogCp1251, "x"},
+                                             {"mango", "?m?????", kDogCp1251}}));
+}
+
 TEST_F(WordListFormTest, SavingCompletesANameWithoutExtension) {
     const struct {
         const char* chosen;

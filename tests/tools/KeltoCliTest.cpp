@@ -302,6 +302,40 @@ TEST_F(KeltoCliTest, AListOfMoreWordsThanAListTakesIsNeitherShownNorChanged) {
     }
 }
 
+TEST_F(KeltoCliTest, ImportStoresTheThirdColumnAsTheTrainerShowsIt) {
+    // IPA in a transcription list becomes the phonetic font's keys; a comment is kept in the
+    // third column's code page, whatever the code page of the words.
+    folder.Write("ipa.txt", "mango [\u02C8m\u00E6\u014B\u0261\u0259\u028A]  =  caf\u00E9\n");
+    folder.Write("comment.txt", "Hund [tr\u00E8s \u043A\u043E\u0442]  =  chien\n");
+    const struct {
+        const char* list;
+        const char* text;
+        std::vector<std::string> options;
+        std::string exported;
+        std::string shownThirdColumn;
+    } cases[] = {
+        {"ipa.gls", "ipa.txt", {}, "mango ['mxNgqW]  =  caf\xE9\r\n", "'mxNgqW"},
+        {"comment.gls",
+         "comment.txt",
+         {"--comment-lang", "Ru"},
+         "Hund [tr?s \xEA\xEE\xF2]  =  chien\r\n",
+         "tr?s \u043A\u043E\u0442"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        std::vector<std::string> import = {"import", folder.File(c.list), folder.File(c.text),
+                                           "--codepage", "CP1252"};
+        import.insert(import.end(), c.options.begin(), c.options.end());
+        const CliRun imported = RunCli(import);
+        EXPECT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(RunCli({"export", folder.File(c.list)}).out, c.exported);
+        const CliRun show = RunCli({"show", folder.File(c.list), "--codepage", "CP1252"});
+        EXPECT_NE(show.out.find("\"transcription\": \"" + c.shownThirdColumn + "\""),
+                  std::string::npos)
+            << show.out;
+    }
+}
+
 TEST_F(KeltoCliTest, ImportWithACommentLanguageMakesACommentList) {
     folder.Write("in.txt", "Haus [house] = дом\n");
     const CliRun import = RunCli(
