@@ -5,7 +5,9 @@
 #include "editor/EditorButtons.h"
 #include "editor/ListSelection.h"
 #include "editor/PhoneticKeyboard.h"
+#include "editor/TypedLengthValidator.h"
 #include "editor/WordListUnit.h"
+#include "platform/core/CodePages.h"
 #include "platform/ui/ActionGuard.h"
 #include "platform/ui/ButtonLook.h"
 #include "platform/ui/CaptionColour.h"
@@ -35,11 +37,8 @@ namespace kelto {
 
 namespace {
 
-// The third column holds transcriptions, typed as plain letters, or comments; neither has a
-// character set of its own, so it takes the program's own code page, which DEFAULT_CHARSET
-// stands for.
-constexpr int kThirdColumnCharset = 1;
-// The three fields take at most this many characters, below the 128 a record keeps.
+// The user types at most this many characters into each field, below the 128 a record keeps; a
+// longer text read from the list is shown and stored whole.
 constexpr int kFieldLength = 126;
 // Keyboard layouts cannot be switched per window here, so the automatic switch stays off even
 // for lists whose languages have layouts.
@@ -121,7 +120,7 @@ void TGlossaryForm::BuildFields() {
         field = new QLineEdit(this);
         field->setObjectName(QString::fromUtf8(fieldName));
         field->setGeometry(panel.left() + 72, top, 318, 20);
-        field->setMaxLength(kFieldLength);
+        field->setValidator(new TypedLengthValidator(*field, kFieldLength));
         field->setStyleSheet(fieldStyle);
         field->installEventFilter(this);
     };
@@ -272,8 +271,11 @@ void TGlossaryForm::BuildPhoneticKeyboard() {
         button->setEnabled(!disabled);
         connect(button, &ImageButton::Clicked, this, [this, &key] {
             std::string text = ThirdColumnText();
-            if (PressPhoneticKey(key, currentField_, text))
-                thirdColumnField_->setText(ListTextToQString(text, kThirdColumnCharset));
+            if (PressPhoneticKey(key, currentField_, text)) {
+                // As an edit of the user's, so that the field's limit on typing holds for keys.
+                thirdColumnField_->selectAll();
+                thirdColumnField_->insert(ListTextToQString(text, ThirdColumnCharset()));
+            }
         });
     }
 }
@@ -444,7 +446,7 @@ void TGlossaryForm::LoadWord(std::uint16_t number, bool withWord) {
     state_.Voc->GetWord(number, word, transcription, meaning, date);
     if (withWord)
         wordField_->setText(ListTextToQString(word, state_.Charset1));
-    thirdColumnField_->setText(ListTextToQString(transcription, kThirdColumnCharset));
+    thirdColumnField_->setText(ListTextToQString(transcription, ThirdColumnCharset()));
     meaningField_->setText(ListTextToQString(meaning, state_.Charset2));
 }
 
@@ -459,7 +461,7 @@ std::string TGlossaryForm::WordText() const {
 }
 
 std::string TGlossaryForm::ThirdColumnText() const {
-    return QStringToListText(thirdColumnField_->text(), kThirdColumnCharset);
+    return QStringToListText(thirdColumnField_->text(), ThirdColumnCharset());
 }
 
 std::string TGlossaryForm::MeaningText() const {
@@ -600,7 +602,7 @@ void TGlossaryForm::ReadNextWord() {
         return;
     readingTimer_->setInterval(step->nextInterval);
     wordField_->setText(ListTextToQString(step->word, state_.Charset1));
-    thirdColumnField_->setText(ListTextToQString(step->transcription, kThirdColumnCharset));
+    thirdColumnField_->setText(ListTextToQString(step->transcription, ThirdColumnCharset()));
     meaningField_->setText(ListTextToQString(step->meaning, state_.Charset2));
     SelectWord(step->position);
     if (step->speak && state_.Speaker != nullptr)

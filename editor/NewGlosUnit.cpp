@@ -1,7 +1,7 @@
 #include "editor/NewGlosUnit.h"
 
 #include "editor/NewListName.h"
-#include "editor/TypedTextLimit.h"
+#include "editor/TypedLengthValidator.h"
 #include "platform/core/Prompts.h"
 #include "platform/ui/InterfaceText.h"
 #include "platform/ui/ListText.h"
@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QValidator>
 
 namespace kelto {
 
@@ -33,31 +32,6 @@ constexpr const char* kLanguageCodes[] = {"En", "De", "Ru", "Fr", "It", "Es", "U
 // A list header's language codes are in the program's own code page (DEFAULT_CHARSET), whatever
 // the languages' character sets.
 constexpr int kHeaderCharset = 1;
-
-// Keeps what the user types into a language box to a few characters; "Transcription", chosen
-// from the list, can still be shortened.
-class TypedLengthValidator final : public QValidator {
-public:
-    TypedLengthValidator(QLineEdit& edit, int limit)
-        : QValidator(&edit), limit_(static_cast<std::size_t>(limit)), current_(edit.text()) {
-        // An accepted edit and a text the program sets both arrive here, after validation.
-        connect(&edit, &QLineEdit::textChanged, this,
-                [this](const QString& text) { current_ = text; });
-    }
-
-    State validate(QString& input, int& /*position*/) const override {
-        return AllowsTypedText(ToView(current_), ToView(input), limit_) ? Acceptable : Invalid;
-    }
-
-private:
-    static std::u16string_view ToView(const QString& text) {
-        return {reinterpret_cast<const char16_t*>(text.utf16()),
-                static_cast<std::size_t>(text.size())};
-    }
-
-    std::size_t limit_;
-    QString current_;
-};
 
 QComboBox* NewLanguageBox(QWidget& parent, const char* objectName, bool offersTranscription,
                           const char* initialText) {

@@ -16,7 +16,9 @@ TextLinesAdded AddTextLines(TVoc& voc, const std::vector<std::string>& lines) {
         const std::uint16_t slot = voc.AddWord(word, transcription, meaning);
         if (slot == TVoc::ListFull)
             ++result.dropped;
-        else if (slot != 0)
+        else if (slot == 0)
+            ++result.withoutWord;
+        else
             ++result.added;
     }
     return result;

@@ -13,6 +13,8 @@ struct TextLinesAdded {
     std::size_t added = 0;
     // Lines with a word that found no room because the list was full.
     std::size_t dropped = 0;
+    // Lines that are not blank but hold no word, such as "= meaning".
+    std::size_t withoutWord = 0;
 };
 
 // Adds the words of lines in the word-list text format to the list, in order. Lines that are

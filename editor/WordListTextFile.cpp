@@ -1,8 +1,12 @@
 #include "editor/WordListTextFile.h"
 
+#include "editor/PhoneticKeys.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/CodePages.h"
 #include "platform/core/TextLines.h"
+#include "store/TextLine.h"
+
+#include <filesystem>
 
 namespace kelto {
 
@@ -10,15 +14,25 @@ namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// In UTF-8 a "=" byte is always the character itself, never part of a longer sequence, so the
-// line can be cut there before it is converted.
-std::string LineFromUtf8(std::string_view line, const std::string& wordCodePage,
-                         const std::string& meaningCodePage) {
-    const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos)
-        return FromUtf8(line, wordCodePage);
-    return FromUtf8(line.substr(0, equals), wordCodePage) + '=' +
-           FromUtf8(line.substr(equals + 1), meaningCodePage);
+// The characters that mark the parts of a line are ASCII, which in UTF-8 never occur inside a
+// longer sequence, so the line can be split before its parts are converted; what lies between
+// them is kept as it is.
+std::string LineFromUtf8(std::string_view line, const ListTextCodePages& codePages,
+                         const PhoneticKeys& phoneticKeys) {
+    const TextLineParts parts = SplitTextLine(line);
+    const auto between = [line](std::string_view before, std::string_view after) {
+        const auto start = static_cast<std::size_t>(before.data() + before.size() - line.data());
+        return line.substr(start, static_cast<std::size_t>(after.data() - line.data()) - start);
+    };
+    const std::string thirdColumn =
+        codePages.transcriptions
+            ? phoneticKeys.FromIpa(parts.transcription)
+            : FromUtf8(parts.transcription, CodePageForCharset(ThirdColumnCharset()));
+    // The word starts the line and the meaning ends it.
+    return FromUtf8(parts.word, codePages.word) +
+           std::string(between(parts.word, parts.transcription)) + thirdColumn +
+           std::string(between(parts.transcription, parts.meaning)) +
+           FromUtf8(parts.meaning, codePages.meaning);
 }
 
 } // namespace
@@ -29,6 +43,12 @@ std::string CompleteTextFileName(std::string chosen) {
     if (dot == std::string::npos)
         chosen += ".txt";
     return chosen;
+}
+
+bool ReplacesUnaskedFile(const std::string& chosen, const std::string& completed) {
+    std::error_code error;
+    return completed != chosen && std::filesystem::symlink_status(completed, error).type() !=
+                                      std::filesystem::file_type::not_found;
 }
 
 std::string WordListTextBytes(const std::vector<std::string>& lines) {
@@ -49,29 +69,28 @@ bool SaveWordListText(const std::string& path, const std::vector<std::string>& l
     }
 }
 
-std::vector<std::string> WordListTextLines(std::string_view bytes, int charset1, int charset2) {
+std::vector<std::string> WordListTextLines(std::string_view bytes,
+                                           const ListTextCodePages& codePages) {
     const bool marked = bytes.starts_with(kUtf8ByteOrderMark);
     if (marked)
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
     const bool utf8 = marked || (IsValidUtf8(bytes) && !IsPlainAscii(bytes));
-    const std::string wordCodePage = CodePageForCharset(charset1);
-    const std::string meaningCodePage = CodePageForCharset(charset2);
+    const PhoneticKeys phoneticKeys(kPhoneticMapText);
 
     std::vector<std::string> lines;
     for (const std::string_view line : SplitLines(bytes))
-        lines.push_back(utf8 ? LineFromUtf8(line, wordCodePage, meaningCodePage)
-                             : std::string(line));
+        lines.push_back(utf8 ? LineFromUtf8(line, codePages, phoneticKeys) : std::string(line));
     return lines;
 }
 
-bool LoadWordListText(const std::string& path, int charset1, int charset2,
+bool LoadWordListText(const std::string& path, const ListTextCodePages& codePages,
                       std::vector<std::string>& lines) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes)) {
         lines.clear();
         return false;
     }
-    lines = WordListTextLines(bytes, charset1, charset2);
+    lines = WordListTextLines(bytes, codePages);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/WordListImport.h"
 #include "editor/WordListTextFile.h"
+#include "platform/core/CodePages.h"
 #include "platform/core/Prompts.h"
 #include "platform/ui/ListText.h"
 #include "shell/SettingsFontName.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 namespace kelto {
 
@@ -130,8 +133,13 @@ void TWordListForm::SaveAsText() {
         prompts_.SaveFile({"Save As", kWordListTextFilter, "", ""});
     if (!chosen)
         return;
+    const std::string path = CompleteTextFileName(*chosen);
+    if (ReplacesUnaskedFile(*chosen, path) &&
+        !prompts_.Question("The file " + std::filesystem::path(path).filename().string() +
+                           " already exists. Do you want to replace it?"))
+        return;
     // An exported text is a secondary file: a failed write is not reported.
-    SaveWordListText(CompleteTextFileName(*chosen), lines_);
+    SaveWordListText(path, lines_);
 }
 
 void TWordListForm::LoadText() {
@@ -143,7 +151,10 @@ void TWordListForm::LoadText() {
     if (!chosen)
         return;
     // A file that cannot be read leaves the list empty, without a message.
-    LoadWordListText(*chosen, state_.Charset1, state_.Charset2, lines_);
+    const ListTextCodePages codePages{CodePageForCharset(state_.Charset1),
+                                      CodePageForCharset(state_.Charset2),
+                                      state_.ThirdColumnFont == kPhoneticFontName};
+    LoadWordListText(*chosen, codePages, lines_);
     ShowLines();
     addButton_->setEnabled(!lines_.empty());
 }

@@ -6,12 +6,53 @@
 
 namespace kelto {
 
+namespace {
+
+// What FormatTextLine writes after the transcription, and its form at the end of a trimmed line
+// whose meaning is empty.
+constexpr std::string_view kClosing = "]  =  ";
+constexpr std::string_view kClosingAtEnd = "]  =";
+
+} // namespace
+
 std::string FormatTextLine(std::string_view word, std::string_view transcription,
                            std::string_view meaning) {
     std::string line;
     line.reserve(word.size() + transcription.size() + meaning.size() + 8);
-    line.append(word).append(" [").append(transcription).append("]  =  ").append(meaning);
+    line.append(word).append(" [").append(transcription).append(kClosing).append(meaning);
     return line;
+}
+
+TextLineParts SplitTextLine(std::string_view line) {
+    const std::size_t wordEnd = std::min(line.find_first_of("[="), line.size());
+    // Missing parts are empty views at their place in the line, so the parts stay in order.
+    TextLineParts parts{line.substr(0, wordEnd), line.substr(wordEnd, 0), line.substr(line.size())};
+    if (wordEnd == line.size())
+        return parts;
+    if (line[wordEnd] == '=') {
+        parts.meaning = line.substr(wordEnd + 1);
+        return parts;
+    }
+
+    const std::size_t start = wordEnd + 1;
+    std::size_t closing = line.find(kClosing, start);
+    std::size_t closingLength = kClosing.size();
+    if (closing == std::string_view::npos && line.size() >= start + kClosingAtEnd.size() &&
+        line.ends_with(kClosingAtEnd)) {
+        closing = line.size() - kClosingAtEnd.size();
+        closingLength = kClosingAtEnd.size();
+    }
+    if (closing != std::string_view::npos) {
+        parts.transcription = line.substr(start, closing - start);
+        parts.meaning = line.substr(closing + closingLength);
+        return parts;
+    }
+    const std::size_t equals = std::min(line.find('=', start), line.size());
+    parts.transcription = line.substr(start, equals - start);
+    parts.handTyped = true;
+    if (equals < line.size())
+        parts.meaning = line.substr(equals + 1);
+    return parts;
 }
 
 bool ParseTextLine(std::string_view line, std::string& word, std::string& transcription,
@@ -23,21 +64,14 @@ bool ParseTextLine(std::string_view line, std::string& word, std::string& transc
     if (text.empty())
         return false;
 
-    // One cursor runs through the line: word, then the transcription when the word ended at a
-    // "[", then whatever follows the "=" it stopped at. A "[" that only appears after the "=" is
-    // part of the meaning ("hot = warm [adj]"), so such a line keeps its meaning.
-    std::size_t cursor = std::min(text.find_first_of("[="), text.size());
-    word = Trimmed(text.substr(0, cursor));
-    if (cursor < text.size() && text[cursor] == '[') {
-        const std::size_t start = cursor + 1;
-        cursor = std::min(text.find('=', start), text.size());
-        transcription = text.substr(start, cursor - start);
-        if (const std::size_t bracket = transcription.find(']'); bracket != std::string::npos)
-            transcription.erase(bracket, 1);
-        TrimInPlace(transcription);
-    }
-    if (cursor < text.size())
-        meaning = Trimmed(text.substr(cursor + 1));
+    const TextLineParts parts = SplitTextLine(text);
+    word = Trimmed(parts.word);
+    transcription = parts.transcription;
+    if (const std::size_t bracket = transcription.find(']');
+        parts.handTyped && bracket != std::string::npos)
+        transcription.erase(bracket, 1);
+    TrimInPlace(transcription);
+    meaning = Trimmed(parts.meaning);
     return true;
 }
 

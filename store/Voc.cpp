@@ -45,6 +45,13 @@ int CompareIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+// A trimmed text as a record keeps it: cut to the record's 128 characters, and trimmed again
+// should the cut end in blanks. The word is compared in this form, so that a longer word finds
+// the one stored from it at an earlier import instead of being added again.
+std::string StoredText(std::string_view trimmed) {
+    return std::string(Trimmed(trimmed.substr(0, TVocRecord::MaxTextLength)));
+}
+
 } // namespace
 
 TVoc::TVoc(const Clock& clock, Prompts& prompts) : clock_(clock), prompts_(prompts) {}
@@ -63,7 +70,7 @@ void TVoc::Clear() {
     LearntCounts.fill(0);
 }
 
-void TVoc::LoadFromFile() {
+void TVoc::LoadFromFile(LevelDecay decay) {
     Clear();
     // A name that is no plain file name would reach another folder or a file cut short at its
     // NUL; nothing is read, so there is nothing to keep aside on a save either.
@@ -72,15 +79,17 @@ void TVoc::LoadFromFile() {
         prompts_.Information("Cannot open file  " + Name);
         return;
     }
-    LoadFailed = !ReadRecords();
-    if (LoadFailed) {
+    const FileRead read = ReadRecords();
+    LoadFailed = read != FileRead::Whole;
+    if (read == FileRead::Failed) {
         prompts_.Information("Cannot open file  " + Name);
         return;
     }
     CloseGaps();
     CountWords();
     ReadHeader();
-    Decay();
+    if (decay == LevelDecay::Apply)
+        Decay();
     CountLearnt();
 }
 
@@ -110,14 +119,15 @@ std::uint16_t TVoc::AddWord(std::string& word, std::string& transcription, std::
     TrimInPlace(word);
     TrimInPlace(transcription);
     TrimInPlace(meaning);
-    if (word.empty())
+    const std::string stored = StoredText(word);
+    if (stored.empty())
         return 0;
 
     // The word's place: the first slot whose word is not smaller, or the first empty slot.
     std::uint16_t slot = 1;
     int order = 1;
     while (slot <= MaxWords && !Records[slot].IsEmpty()) {
-        order = CompareIgnoringCase(word, Records[slot].Word());
+        order = CompareIgnoringCase(stored, Records[slot].Word());
         if (order <= 0)
             break;
         ++slot;
@@ -133,9 +143,9 @@ std::uint16_t TVoc::AddWord(std::string& word, std::string& transcription, std::
     TVocRecord& record = Records[slot];
     record.SetReserved434(0);
     record.RestartProgress(clock_.Now());
-    record.SetWord(word);
-    record.SetMeaning(meaning);
-    record.SetTranscription(transcription);
+    record.SetWord(stored);
+    record.SetMeaning(StoredText(meaning));
+    record.SetTranscription(StoredText(transcription));
     CountWords();
     record.SetEntryNumber(Count);
     Modified = true;
@@ -193,24 +203,31 @@ std::uint16_t TVoc::GetEntryNumber(std::uint16_t index) const {
 }
 
 // Reads the header and up to 999 words into their slots. Slot 1000 stays empty, so that an
-// insertion never pushes a word out of the list; records beyond it are ignored.
-bool TVoc::ReadRecords() {
+// insertion never pushes a word out of the list. A file that goes on after the 999th word holds
+// words the list cannot take: it loads its first 999 but is not read whole.
+TVoc::FileRead TVoc::ReadRecords() {
     std::FILE* file = std::fopen(ListFilePath().c_str(), "rb");
     if (file == nullptr)
-        return false;
-    bool complete = true;
+        return FileRead::Failed;
+    FileRead result = FileRead::Whole;
     std::array<std::uint8_t, TVocRecord::Size> buffer{};
     for (std::size_t slot = 0; slot <= MaxWords; ++slot) {
         const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), file);
         if (read != buffer.size()) {
             // A clean end after the header; anything else is a damaged file or a read error.
-            complete = read == 0 && slot > 0 && std::ferror(file) == 0;
+            if (read != 0 || slot == 0 || std::ferror(file) != 0)
+                result = FileRead::Failed;
             break;
         }
         Records[slot].Bytes = buffer;
+        if (slot == MaxWords && std::fgetc(file) != EOF)
+            result = FileRead::Oversized;
     }
-    const bool closed = std::fclose(file) == 0;
-    return complete && closed;
+    if (result == FileRead::Whole && std::ferror(file) != 0)
+        result = FileRead::Failed;
+    if (std::fclose(file) != 0)
+        result = FileRead::Failed;
+    return result;
 }
 
 // A file the program wrote has no empty record among its words; one that has them would

@@ -50,9 +50,14 @@ public:
     // 1 when the third column holds comments; chooses its font.
     std::uint16_t HasComment = 0;
     std::uint16_t HeaderReserved = 0;
-    // The last LoadFromFile could not read the list's file completely. Such a file may still hold
-    // words the user can recover, so whoever saves over it first keeps it aside.
+    // The last LoadFromFile could not read the list's file completely: it is damaged, or it holds
+    // more words than a list can take. Such a file may still hold words the user can recover, so
+    // whoever saves over it first keeps it aside.
     bool LoadFailed = false;
+
+    // Whether loading lets the levels sink by the days since they last changed. Only a study
+    // session does; a tool that changes a list for the user keeps the progress as stored.
+    enum class LevelDecay { Apply, Skip };
 
     // ProgramFolder + "/Data/" + Name + ".gls", or the list in DataFolderOverride.
     std::string ListFilePath() const;
@@ -64,11 +69,11 @@ public:
     // the file only with a later save. A file that is missing, shorter than one record, ends in a
     // partial record or cannot be read gives the message "Cannot open file  " + Name and leaves
     // Count 0 and the languages as they were; records read before the damage stay in their
-    // slots, uncounted. Records beyond slot 999 are ignored; empty records among the words of a
-    // damaged file are closed up so that a save loses no word.
-    // A Name that is no plain file name (kelto::IsPlainFileName) opens nothing, with the same
-    // message.
-    void LoadFromFile();
+    // slots, uncounted. A file with more than 999 words loads its first 999 and is marked
+    // LoadFailed, without a message; empty records among the words of a damaged file are closed
+    // up so that a save loses no word. A Name that is no plain file name
+    // (kelto::IsPlainFileName) opens nothing, with the same message.
+    void LoadFromFile(LevelDecay decay = LevelDecay::Apply);
     // Writes the header and words 1 to Count through a temporary file renamed over the list.
     // Throws FileError on failure, leaving the old file and Modified as they were; a Name that is
     // no plain file name fails before anything is written.
@@ -78,7 +83,8 @@ public:
     void ResetProgress();
     // Trims the three texts (the caller's variables receive the trimmed texts) and puts the word
     // in its alphabetical place, ignoring letter case; a word that is already there is replaced,
-    // spelling included, and its progress starts again. Returns the word's slot.
+    // spelling included, and its progress starts again. Returns the word's slot. A text longer
+    // than a record keeps is cut to 128 characters, and the word is compared as it is stored.
     // Returns ListFull, changing nothing, when the list holds 999 words.
     // Returns 0, changing nothing but the trimming, when the word is empty after trimming.
     std::uint16_t AddWord(std::string& word, std::string& transcription, std::string& meaning);
@@ -99,7 +105,9 @@ public:
     std::uint16_t GetEntryNumber(std::uint16_t index) const;
 
 private:
-    bool ReadRecords();
+    enum class FileRead { Whole, Oversized, Failed };
+
+    FileRead ReadRecords();
     void CloseGaps();
     void CountWords();
     void CountLearnt();

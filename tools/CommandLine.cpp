@@ -17,12 +17,15 @@ const char* const kUsage =
     "show    prints the list as JSON, with its levels decayed as the trainer opens it.\n"
     "export  writes one text line per word, bytes unchanged, to OUT.txt or standard output.\n"
     "import  adds every line of IN.txt to the list and saves it; a missing list is created\n"
-    "        with the given languages. A UTF-8 file is converted to the list's code page.\n"
+    "        with the given languages. The levels of the other words are kept as stored.\n"
+    "        A UTF-8 file is converted to the list's code pages, IPA transcriptions to the\n"
+    "        keys of the phonetic font.\n"
     "dict import  adds the entries of SOURCE to the dictionary OUT.voc, creating it when missing.\n"
     "        SOURCE is a text of word=meaning lines (.txd, .txt) or a DICT dictionary:\n"
     "        NAME.index beside NAME.dict or NAME.dict.dz; its meanings are cut to their first\n"
     "        line and its transcriptions written in the keys of the phonetic font.\n"
-    "--codepage NAME  the code page of the list's texts (default CP1251).\n"
+    "--codepage NAME  the code page of the list's words and meanings (default CP1251); the\n"
+    "        third column is always in CP1251, as the trainer keeps it.\n"
     "--prefer WORDS.txt  words, one a line, kept first when not all entries fit.\n";
 
 namespace {

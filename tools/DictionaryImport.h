@@ -1,8 +1,8 @@
 #pragma once
 
+#include "editor/PhoneticKeys.h"
 #include "tools/DictDatabase.h"
 #include "tools/ListCommands.h"
-#include "tools/PhoneticKeys.h"
 
 #include <set>
 #include <string>

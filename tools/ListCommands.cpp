@@ -1,5 +1,7 @@
 #include "tools/ListCommands.h"
 
+#include "editor/WordListImport.h"
+#include "editor/WordListTextFile.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/CodePages.h"
 #include "platform/core/TextLines.h"
@@ -7,7 +9,6 @@
 #include "store/Voc.h"
 #include "tools/ConsolePrompts.h"
 #include "tools/Json.h"
-#include "tools/TextInCodePage.h"
 
 #include <filesystem>
 #include <memory>
@@ -31,10 +32,15 @@ struct OpenList {
         voc->Name = fileName.substr(0, fileName.size() - std::string_view(".gls").size());
     }
 
-    // The store reports a failed read only by its message.
-    bool Load() {
-        voc->LoadFromFile();
-        return prompts.Messages.empty();
+    // The store reports a failed read by its message. A list with more words than the store
+    // takes loads only its first 999, which no command may show or save as the whole list.
+    bool Load(TVoc::LevelDecay decay = TVoc::LevelDecay::Apply) {
+        voc->LoadFromFile(decay);
+        if (voc->LoadFailed && prompts.Messages.empty())
+            prompts.Messages = "The list " + voc->Name +
+                               " holds more than 999 words and cannot be read whole; it is left "
+                               "as it is.\n";
+        return !voc->LoadFailed;
     }
 
     CommandResult Failure() const { return {1, "", prompts.Messages}; }
@@ -58,12 +64,13 @@ std::string WordJson(const TVoc& voc, std::uint16_t slot, const std::string& cod
         stages[static_cast<std::size_t>(k)] = record.StageOf(k);
         dates[static_cast<std::size_t>(k)] = record.LevelDate(k);
     }
-    const auto text = [&codePage](std::string_view bytes) {
-        return JsonString(ToUtf8(bytes, codePage));
+    const auto text = [](std::string_view bytes, const std::string& textCodePage) {
+        return JsonString(ToUtf8(bytes, textCodePage));
     };
-    return "{\"slot\": " + std::to_string(slot) + ", \"word\": " + text(record.Word()) +
-           ", \"transcription\": " + text(record.Transcription()) +
-           ", \"meaning\": " + text(record.Meaning()) +
+    return "{\"slot\": " + std::to_string(slot) + ", \"word\": " + text(record.Word(), codePage) +
+           ", \"transcription\": " +
+           text(record.Transcription(), CodePageForCharset(ThirdColumnCharset())) +
+           ", \"meaning\": " + text(record.Meaning(), codePage) +
            ", \"levels\": " + JsonNumbers(record.Levels()) +
            ", \"stages\": " + JsonNumbers(stages) + ", \"dates\": " + JsonNumbers(dates) +
            ", \"entryNumber\": " + std::to_string(record.EntryNumber()) + "}";
@@ -131,35 +138,21 @@ CommandResult ImportList(const CliRequest& request, const Clock& clock) {
         voc.CommentLanguage = request.commentLanguage.value_or("");
         voc.HasComment = voc.CommentLanguage.empty() ? 0 : 1;
     } else {
-        if (!list.Load())
+        // An import is not a study session: the words it does not touch keep their levels.
+        if (!list.Load(TVoc::LevelDecay::Skip))
             return list.Failure();
         if (request.language1 || request.language2 || request.commentLanguage)
             notes += "The list exists: its languages are kept.\n";
     }
 
-    int added = 0;
-    int dropped = 0;
-    int withoutWord = 0;
-    const std::string text = TextInCodePage(std::move(bytes), request.codePage);
-    for (const std::string_view line : SplitLines(text)) {
-        std::string word;
-        std::string transcription;
-        std::string meaning;
-        if (!ParseTextLine(line, word, transcription, meaning))
-            continue;
-        const std::uint16_t slot = voc.AddWord(word, transcription, meaning);
-        if (slot == TVoc::ListFull)
-            ++dropped;
-        else if (slot == 0)
-            ++withoutWord;
-        else
-            ++added;
-    }
+    const ListTextCodePages codePages{request.codePage, request.codePage,
+                                      voc.CommentLanguage.empty()};
+    const TextLinesAdded result = AddTextLines(voc, WordListTextLines(bytes, codePages));
 
-    notes += "Added " + std::to_string(added) + " lines; " + std::to_string(dropped) +
+    notes += "Added " + std::to_string(result.added) + " lines; " + std::to_string(result.dropped) +
              " dropped because the list is full (999 words)";
-    if (withoutWord > 0)
-        notes += "; " + std::to_string(withoutWord) + " skipped without a word";
+    if (result.withoutWord > 0)
+        notes += "; " + std::to_string(result.withoutWord) + " skipped without a word";
     notes += ".\n";
     if (voc.Modified || isNew) {
         try {

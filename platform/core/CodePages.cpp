@@ -136,6 +136,10 @@ std::string CodePageForCharset(int charset) {
     return kProgramCodePage;
 }
 
+int ThirdColumnCharset() {
+    return 1;
+}
+
 std::string ToUtf8(std::string_view bytes, const std::string& codePage) {
     const Iconv converter("UTF-8", codePage);
     return Convert(converter, bytes, OneByte);

@@ -20,6 +20,12 @@ inline constexpr const char* kProgramCodePage = "CP1251";
 // 0 -> "CP1252", 238 -> "CP1250", ... 1 and unknown numbers -> kProgramCodePage.
 std::string CodePageForCharset(int charset);
 
+// The character set of a word list's third column, transcription or comment, wherever it is
+// shown, typed, imported or exported. Its font is chosen without a character set of its own, so
+// it is DEFAULT_CHARSET (1), the program's own code page, whatever the languages' sets are; the
+// transcriptions are the phonetic font's keys, which are plain ASCII in every code page.
+int ThirdColumnCharset();
+
 // Single-byte text in codePage to UTF-8. Bytes the code page leaves undefined become "?".
 // Both conversions throw std::invalid_argument for a code page iconv does not know.
 std::string ToUtf8(std::string_view bytes, const std::string& codePage);

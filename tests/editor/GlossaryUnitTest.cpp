@@ -289,6 +289,44 @@ TEST_F(GlossaryFormTest, StoringCleansTheTextsAndReplacesAWordEqualButForCase) {
     EXPECT_EQ(state.Voc->Count, 4);
 }
 
+TEST_F(GlossaryFormTest, TextsOfAFullRecordStayWholeWhileTypingStopsAt126Characters) {
+    const std::string word(128, 'a');
+    const std::string meaning(128, 'm');
+    WriteList({Word(word, "x", meaning), Word("apple", "'xpl", kApple)});
+    Show();
+    ASSERT_EQ(Field("wordField").text().size(), 128);
+    ASSERT_EQ(Field("meaningField").text().size(), 128);
+
+    // Only the transcription changes: the word is found again and the meaning kept whole.
+    Type("thirdColumnField", u"y"_qs);
+    Enter("thirdColumnField");
+    Enter("meaningField");
+    EXPECT_EQ(state.Voc->Count, 2);
+    EXPECT_EQ(Words(), (std::vector<std::string>{word, "apple"}));
+    EXPECT_EQ(state.Voc->Records[1].Meaning(), meaning);
+    EXPECT_EQ(state.Voc->Records[1].Transcription(), "y");
+
+    // Nothing can be typed into a longer text, which can still be shortened.
+    QLineEdit& edit = Field("wordField");
+    edit.setFocus();
+    edit.end(false);
+    QTest::keyClicks(&edit, u"b"_qs);
+    EXPECT_EQ(edit.text().size(), 128);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text().size(), 127);
+    Type("meaningField", QString(130, u'n'));
+    EXPECT_EQ(Field("meaningField").text(), QString(126, u'n'));
+
+    // The phonetic keys type as the keyboard does.
+    QTest::mouseClick(&Field("thirdColumnField"), Qt::LeftButton);
+    Field("thirdColumnField").setText(QString(125, u'e'));
+    PressKey(u"keyq"_qs);
+    PressKey(u"keyq"_qs);
+    EXPECT_EQ(Field("thirdColumnField").text(), QString(125, u'e') + u"q"_qs);
+    PressKey(u"backspaceKey"_qs);
+    EXPECT_EQ(Field("thirdColumnField").text(), QString(125, u'e'));
+}
+
 TEST_F(GlossaryFormTest, DeletingSelectsTheWordBeforeOrTheNewFirstAndEmptiesTheFieldsAtTheEnd) {
     Show();
     Click("deleteButton");

@@ -2,6 +2,7 @@
 #include "editor/WordListTextFile.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/CodePages.h"
 #include "platform/core/ScriptedPrompts.h"
 #include "store/TextLine.h"
 #include "store/Voc.h"
@@ -54,11 +55,18 @@ TEST(WordListTextBytesTest, EndsEveryLineWithCrLf) {
         "word []  =  \r\n\r\ncat [kAt]  =  " + kDogCp1251 + "\r\n");
 }
 
+// Words and meanings in the code pages of the language's character sets, the third column as
+// transcriptions or comments.
+ListTextCodePages CodePages(int charset1, int charset2, bool transcriptions = true) {
+    return {CodePageForCharset(charset1), CodePageForCharset(charset2), transcriptions};
+}
+
+constexpr bool kComments = false;
+
 struct ReadCase {
     const char* name;
     std::string bytes;
-    int charset1;
-    int charset2;
+    ListTextCodePages codePages;
     Lines lines;
 };
 
@@ -70,47 +78,53 @@ class WordListTextLinesTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(WordListTextLinesTest, GivesListText) {
     const ReadCase& c = GetParam();
-    EXPECT_EQ(WordListTextLines(c.bytes, c.charset1, c.charset2), c.lines);
+    EXPECT_EQ(WordListTextLines(c.bytes, c.codePages), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, WordListTextLinesTest,
     testing::Values(ReadCase{"cp1251 file as it is",
                              "dog [dOg]  =  " + kDogCp1251 + "\r\nx\r\n",
-                             kWestern,
-                             kCyrillic,
+                             CodePages(kWestern, kCyrillic),
                              {"dog [dOg]  =  " + kDogCp1251, "x"}},
                     ReadCase{"plain ASCII with LF and a last line without end",
                              "a\n\nb",
-                             kDefault,
-                             kDefault,
+                             CodePages(kDefault, kDefault),
                              {"a", "", "b"}},
                     ReadCase{"UTF-8 meanings to cp1251",
                              "dog [dOg]  =  " + kDogUtf8 + "\r\n" + kDogUtf8 + "\r\n",
-                             kWestern,
-                             kCyrillic,
+                             CodePages(kWestern, kCyrillic),
                              {"dog [dOg]  =  " + kDogCp1251, std::string(6, '?')}},
                     ReadCase{"UTF-8 words and meanings each to their own code page",
                              kCafeUtf8 + " []  =  " + kDogUtf8 + " = " + kCafeUtf8 + "\n",
-                             kWestern,
-                             kCyrillic,
+                             CodePages(kWestern, kCyrillic),
                              {kCafeCp1252 + " []  =  " + kDogCp1251 + " = caf?"}},
                     ReadCase{"UTF-8 with both languages in the program's code page",
                              kDogUtf8 + " =" + kDogUtf8,
-                             kDefault,
-                             kCyrillic,
+                             CodePages(kDefault, kCyrillic),
                              {kDogCp1251 + " =" + kDogCp1251}},
                     ReadCase{"byte-order mark dropped from an ASCII file",
                              kByteOrderMark + "dog = x\r\n",
-                             kDefault,
-                             kDefault,
+                             CodePages(kDefault, kDefault),
                              {"dog = x"}},
                     ReadCase{"byte-order mark: malformed bytes become question marks",
                              kByteOrderMark + "a = \xF1\r\n",
-                             kDefault,
-                             kDefault,
+                             CodePages(kDefault, kDefault),
                              {"a = ?"}},
-                    ReadCase{"empty file", "", kDefault, kDefault, {}}));
+                    ReadCase{"UTF-8 IPA transcriptions in the phonetic font's keys",
+                             "mango [\u02C8m\u00E6\u014B\u0261\u0259\u028A]  =  " + kDogUtf8 +
+                                 "\n" + "x [\u03B2 \u00E6]\n",
+                             CodePages(kWestern, kCyrillic),
+                             {"mango ['mxNgqW]  =  " + kDogCp1251, "x [? x]"}},
+                    ReadCase{"UTF-8 comments in the third column's code page, whatever charset1",
+                             "Hund [tr\u00E8s " + kDogUtf8 + " = m]  =  " + kDogUtf8 + "\n",
+                             CodePages(kWestern, kCyrillic, kComments),
+                             {"Hund [tr?s " + kDogCp1251 + " = m]  =  " + kDogCp1251}},
+                    ReadCase{"UTF-8 parts of a hand-typed line",
+                             kCafeUtf8 + " [" + kCafeUtf8 + "] = " + kCafeUtf8,
+                             CodePages(kWestern, kWestern, kComments),
+                             {kCafeCp1252 + " [caf?] = " + kCafeCp1252}},
+                    ReadCase{"empty file", "", CodePages(kDefault, kDefault), {}}));
 
 class WordListTextFileTest : public testing::Test {
 protected:
@@ -123,7 +137,7 @@ TEST_F(WordListTextFileTest, SavedLinesLoadBack) {
     EXPECT_EQ(folder.Read("words.txt"), WordListTextBytes(lines));
 
     Lines loaded = {"old"};
-    ASSERT_TRUE(LoadWordListText(folder.File("words.txt"), kWestern, kCyrillic, loaded));
+    ASSERT_TRUE(LoadWordListText(folder.File("words.txt"), CodePages(kWestern, kCyrillic), loaded));
     EXPECT_EQ(loaded, lines);
 }
 
@@ -132,9 +146,10 @@ TEST_F(WordListTextFileTest, FailuresAreReportedByResultOnly) {
     EXPECT_EQ(folder.Listing(), "");
 
     Lines loaded = {"old"};
-    EXPECT_FALSE(LoadWordListText(folder.File("missing.txt"), kDefault, kDefault, loaded));
+    EXPECT_FALSE(
+        LoadWordListText(folder.File("missing.txt"), CodePages(kDefault, kDefault), loaded));
     EXPECT_TRUE(loaded.empty());
-    EXPECT_FALSE(LoadWordListText(folder.Path(), kDefault, kDefault, loaded));
+    EXPECT_FALSE(LoadWordListText(folder.Path(), CodePages(kDefault, kDefault), loaded));
 }
 
 class AddTextLinesTest : public testing::Test {
@@ -174,6 +189,7 @@ TEST_F(AddTextLinesTest, AddsEachWordInOrderAndSkipsLinesWithoutWord) {
                                                      });
     EXPECT_EQ(result.added, 4u);
     EXPECT_EQ(result.dropped, 0u);
+    EXPECT_EQ(result.withoutWord, 1u);
     EXPECT_EQ(Entries(), (std::vector<Entry>{{"a whole line", "", ""},
                                              {"Cat", "kAt", "cat again"},
                                              {"dog", "dOg", kDogCp1251}}));

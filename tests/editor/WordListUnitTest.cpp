@@ -175,6 +175,22 @@ TEST_F(WordListFormTest, Utf8RussianMeaningsAreStoredInTheirCodePage) {
     EXPECT_EQ(Entries(), (std::vector<Entry>{{"dog", "dOg", kDogCp1251}}));
 }
 
+TEST_F(WordListFormTest, Utf8ThirdColumnsAreStoredAsTheEditorShowsThem) {
+    // Charset1 is Western: only the words follow it.
+    folder.Write("utf8.txt", "mango [\u02C8m\u00E6\u014B\u0261\u0259\u028A]  =  " + kDogUtf8 +
+                                 "\n" + "Hund [tr\u00E8s " + kDogUtf8 + "]  =  x\n");
+    state.ThirdColumnFont = std::string(kPhoneticFontName);
+    Import("utf8.txt");
+    EXPECT_EQ(Entries(),
+              (std::vector<Entry>{{"Hund", "tr?s ??????", "x"}, {"mango", "'mxNgqW", kDogCp1251}}));
+
+    state.Voc->Clear();
+    state.ThirdColumnFont = "Serif";
+    Import("utf8.txt");
+    EXPECT_EQ(Entries(), (std::vector<Entry>{{"Hund", "tr?s " + kDogCp1251, "x"},
+                                             {"mango", "?m?????", kDogCp1251}}));
+}
+
 TEST_F(WordListFormTest, SavingCompletesANameWithoutExtension) {
     const struct {
         const char* chosen;
@@ -191,6 +207,33 @@ TEST_F(WordListFormTest, SavingCompletesANameWithoutExtension) {
         EXPECT_EQ(folder.Read(c.written), "word []  =  \r\n") << c.chosen;
     }
     EXPECT_EQ(folder.Listing(), "words.lst\nwords.txt\n");
+}
+
+TEST_F(WordListFormTest, SavingAsksBeforeReplacingTheFileTheCompletedNameGives) {
+    folder.Write("words.txt", "the user's own text");
+    Add("word", "", "");
+    ShowForExport();
+
+    prompts.Files.push_back(folder.File("words"));
+    prompts.Answers = {false};
+    Button("saveOrLoadButton").click();
+    EXPECT_EQ(prompts.Asked, (std::vector<std::string>{
+                                 "save file: Save As",
+                                 "question: The file words.txt already exists. Do you want to "
+                                 "replace it?"}));
+    EXPECT_EQ(folder.Read("words.txt"), "the user's own text");
+
+    prompts.Files.push_back(folder.File("words"));
+    prompts.Answers = {true};
+    Button("saveOrLoadButton").click();
+    EXPECT_EQ(folder.Read("words.txt"), "word []  =  \r\n");
+
+    // The dialog itself asks about the name it returns.
+    prompts.Asked.clear();
+    prompts.Files.push_back(folder.File("words.txt"));
+    Button("saveOrLoadButton").click();
+    EXPECT_EQ(prompts.Asked, (std::vector<std::string>{"save file: Save As"}));
+    EXPECT_EQ(folder.Listing(), "words.txt\n");
 }
 
 TEST_F(WordListFormTest, CancelledOrFailedSaveWritesNothingAndSaysNothing) {

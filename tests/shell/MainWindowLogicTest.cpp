@@ -870,5 +870,24 @@ TEST_F(ListActionsTest, ADamagedFileIsKeptAsideBeforeTheFirstSaveOverIt) {
     EXPECT_EQ(Words(), (std::vector<std::string>{"ant", "bee", "cat"}));
 }
 
+TEST_F(ListActionsTest, AFileOfMoreWordsThanAListTakesIsKeptAsideBeforeTheFirstSave) {
+    std::string oversized = TranscriptionHeader("En", "Ru").Bytes();
+    for (int n = 0; n < 1001; ++n)
+        oversized += Word("w" + std::to_string(1000 + n)).Bytes();
+    WriteList("Animals", oversized);
+    OpenByName("Animals");
+    EXPECT_TRUE(prompts.Asked.empty()) << prompts.Asked[0];
+    EXPECT_EQ(state.Voc->Count, 999);
+
+    actions.Save();
+
+    EXPECT_EQ(prompts.Asked,
+              (std::vector<std::string>{"information: The file Animals.gls could not be read "
+                                        "completely. It is kept in the Data folder as "
+                                        "Animals.gls.damaged."}));
+    EXPECT_EQ(folder.Read("Data/Animals.gls.damaged"), oversized);
+    EXPECT_EQ(ReadList("Animals").size(), 1000 * kRecordSize);
+}
+
 } // namespace
 } // namespace kelto

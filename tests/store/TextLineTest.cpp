@@ -49,8 +49,16 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"just a phrase", "just a phrase", "", ""},
         // Blanks and control characters go at both ends of the line and of every part.
         ParseCase{"\t  ice cream\x01 [ aIs ]\t=\t" + kCatRu + " \r\n", "ice cream", "aIs", kCatRu},
-        // Only the first "]" of the transcription goes.
-        ParseCase{"w [a]b]  =  m", "w", "ab]", "m"},
+        // A typed transcription ends at the "=": its first "]" goes.
+        ParseCase{"w [a]b] = m", "w", "ab]", "m"}, ParseCase{"w [a]b]=m", "w", "ab]", "m"},
+        ParseCase{"w [a = b] = c", "w", "a", "b] = c"},
+        // The "]  =  " the writer puts after the third column ends it, whatever it holds.
+        ParseCase{"w [a]b]  =  m", "w", "a]b", "m"},
+        ParseCase{"der Hund [m = masc.]  =  x", "der Hund", "m = masc.", "x"},
+        ParseCase{"w [see [1]]  =  m", "w", "see [1]", "m"},
+        ParseCase{"w [a]  =  b]  =  c", "w", "a", "b]  =  c"},
+        // An empty meaning leaves "]  =" at the end of the trimmed line.
+        ParseCase{"w [m = n]  =  ", "w", "m = n", ""}, ParseCase{"w [x]]  =", "w", "x]", ""},
         // The meaning runs to the end of the line, further "=" included.
         ParseCase{"a [b]  =  c = d", "a", "b", "c = d"}, ParseCase{"a = c = d", "a", "", "c = d"},
         // Without "=" after the "[" there is no meaning.
@@ -66,6 +74,11 @@ TEST(TextLineTest, FormattedLinesReadBackAsTheyWere) {
         {"", "ice cream", "", "a cold sweet"},
         {"", "x", "trxns'kripS(q)n", ""},
         {"", kDogRu, "d", "dog"},
+        {"", "der Hund", "m = masc.", "x"},
+        {"", "w", "see [1]", ""},
+        {"", "w", "a]b", "c  =  d"},
+        {"", "a", "", "b]  =  c"},
+        {"", "a", "]", "= ]"},
     };
     for (const ParseCase& w : words) {
         std::string word, transcription, meaning;

@@ -313,6 +313,16 @@ TEST_F(VocTest, DecayIsMeasuredFromTheStoredDatesAtEveryLoad) {
     EXPECT_EQ(voc->GetLevels(1)[0], 4) << "a save for another reason lets it decay again";
 }
 
+TEST_F(VocTest, ALoadWithoutDecayKeepsTheStoredLevels) {
+    WriteList(Join(
+        {TranscriptionHeader("En", "Ru"), WordRecord("cat").AllLevels(5).AllDates(DaysAgo(100))}));
+    voc->LoadFromFile(TVoc::LevelDecay::Skip);
+    EXPECT_EQ(voc->GetLevels(1), (VocLevels{5, 5, 5, 5, 5}));
+    EXPECT_EQ(voc->LearntCounts, (std::array<std::uint16_t, 5>{1, 1, 1, 1, 1}));
+    voc->LoadFromFile();
+    EXPECT_EQ(voc->GetLevels(1), (VocLevels{}));
+}
+
 TEST_F(VocTest, DamagedDatesAreHarmless) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const struct {
@@ -412,6 +422,24 @@ TEST_F(VocTest, LongTextsAreStoredAsTheirFirst128Characters) {
     EXPECT_EQ(word.size(), 130u) << "the caller keeps the whole text";
     EXPECT_EQ(voc->Records[1].Word(), std::string(128, 'w'));
     EXPECT_EQ(voc->Records[1].Meaning(), std::string(128, 'm'));
+}
+
+TEST_F(VocTest, AWordLongerThanARecordKeepsFindsTheWordStoredFromIt) {
+    // Words that only differ after their 128th character are one word in the list, however
+    // often they are added.
+    const std::string a127(127, 'a');
+    for (const std::string& word :
+         {std::string(130, 'a'), std::string(129, 'A'), std::string(130, 'a'), a127 + "abcd",
+          "  " + std::string(129, 'a') + "  "}) {
+        SCOPED_TRACE(word);
+        EXPECT_EQ(Add(word), 1);
+        EXPECT_EQ(voc->Count, 1);
+    }
+    // A cut that ends in a blank is trimmed again: the word is the 127 letters before it.
+    EXPECT_EQ(Add(a127 + "  x"), 1);
+    EXPECT_EQ(voc->Records[1].Word(), a127);
+    EXPECT_EQ(Add(a127 + " "), 1);
+    EXPECT_EQ(voc->Count, 2);
 }
 
 TEST_F(VocTest, AWordThatIsEmptyAfterTrimmingChangesNothing) {
@@ -755,6 +783,34 @@ TEST_F(VocTest, RecordsBeyondTheLastWordSlotAreIgnored) {
     EXPECT_TRUE(voc->Records[1000].IsEmpty());
     EXPECT_EQ(voc->LearntCounts, (std::array<std::uint16_t, 5>{999, 999, 999, 999, 999}));
     EXPECT_EQ(Add("a"), TVoc::ListFull);
+    EXPECT_TRUE(voc->LoadFailed) << "the words beyond the 999th are not read, so the file is "
+                                    "kept aside before a save replaces it";
+}
+
+TEST_F(VocTest, OnlyAFileWithMoreThan999WordsIsTooLongToReadWhole) {
+    const std::string header = TranscriptionHeader("En", "Ru").Bytes();
+    std::string full = header;
+    for (int n = 0; n < 999; ++n)
+        full += WordRecord(NumberedWord(n)).Bytes();
+    struct Case {
+        const char* what;
+        std::string file;
+        bool readWhole;
+    };
+    const Case cases[] = {
+        {"999 words", full, true},
+        {"a 1000th word", full + WordRecord("x").Bytes(), false},
+        {"an empty 1000th record", full + RecordBytes{}.Bytes(), false},
+        {"one byte more", full + "x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteList(c.file);
+        voc->LoadFromFile();
+        EXPECT_EQ(voc->LoadFailed, !c.readWhole);
+        EXPECT_EQ(voc->Count, 999);
+        EXPECT_TRUE(prompts.Asked.empty());
+    }
 }
 
 TEST_F(VocTest, EmptyRecordsAmongTheWordsAreClosedUpSoNoWordIsLostOnSaving) {

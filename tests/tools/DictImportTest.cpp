@@ -4,6 +4,7 @@
 #include "dictionary/DictionaryEntry.h"
 #include "dictionary/DictionaryStore.h"
 #include "dictionary/EntryOrder.h"
+#include "editor/PhoneticKeys.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/CodePages.h"
 #include "platform/core/ScriptedPrompts.h"
@@ -12,7 +13,6 @@
 #include "tools/CommandLine.h"
 #include "tools/DictDatabase.h"
 #include "tools/DictionaryImport.h"
-#include "tools/PhoneticKeys.h"
 
 #include <gtest/gtest.h>
 

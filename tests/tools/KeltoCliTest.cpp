@@ -264,6 +264,78 @@ TEST_F(KeltoCliTest, ImportOfSingleByteTextKeepsTheBytesAndAddsToAnExistingList)
               std::string::npos);
 }
 
+TEST_F(KeltoCliTest, ImportKeepsTheProgressOfTheWordsItDoesNotTouchByteForByte) {
+    // Learnt long ago: a study session would find these levels decayed.
+    const Record header = Record().Text(0, "Kelto5").Text(129, "Ru").Text(258, "En").U16(432, 2);
+    const Record ant =
+        Record().Word("ant", "x", "").Levels({3, 3, 3, 3, 3}).Dates(40000.5).U16(432, 1);
+    const Record emu =
+        Record().Word("emu", "y", "").Levels({5, 4, 3, 2, 1}).U16(446, 0x155).Dates(40001.25);
+    folder.Write("animals.gls", header.Bytes() + ant.Bytes() + emu.Bytes());
+    folder.Write("in.txt", "cat = z\r\n");
+
+    const CliRun import = RunCli({"import", folder.File("animals.gls"), folder.File("in.txt")});
+    EXPECT_EQ(import.status, 0) << import.err;
+
+    const std::string list = folder.Read("animals.gls");
+    ASSERT_EQ(list.size(), 4 * 456u);
+    EXPECT_EQ(list.substr(456, 456), ant.Bytes());
+    EXPECT_EQ(list.substr(3 * 456, 456), emu.Bytes());
+}
+
+TEST_F(KeltoCliTest, AListOfMoreWordsThanAListTakesIsNeitherShownNorChanged) {
+    std::string oversized = Record().Text(0, "Kelto5").Bytes();
+    for (int i = 0; i < 1000; ++i)
+        oversized += Record().Word("w" + std::to_string(1000 + i), "", "").Dates(kFuture).Bytes();
+    folder.Write("big.gls", oversized);
+    folder.Write("in.txt", "cat = x\n");
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"import", folder.File("big.gls"), folder.File("in.txt")},
+          std::vector<std::string>{"show", folder.File("big.gls")}}) {
+        SCOPED_TRACE(command[0]);
+        const CliRun run = RunCli(command);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("The list big holds more than 999 words"), std::string::npos)
+            << run.err;
+        EXPECT_EQ(folder.Read("big.gls"), oversized);
+    }
+}
+
+TEST_F(KeltoCliTest, ImportStoresTheThirdColumnAsTheTrainerShowsIt) {
+    // IPA in a transcription list becomes the phonetic font's keys; a comment is kept in the
+    // third column's code page, whatever the code page of the words.
+    folder.Write("ipa.txt", "mango [\u02C8m\u00E6\u014B\u0261\u0259\u028A]  =  caf\u00E9\n");
+    folder.Write("comment.txt", "Hund [tr\u00E8s \u043A\u043E\u0442]  =  chien\n");
+    const struct {
+        const char* list;
+        const char* text;
+        std::vector<std::string> options;
+        std::string exported;
+        std::string shownThirdColumn;
+    } cases[] = {
+        {"ipa.gls", "ipa.txt", {}, "mango ['mxNgqW]  =  caf\xE9\r\n", "'mxNgqW"},
+        {"comment.gls",
+         "comment.txt",
+         {"--comment-lang", "Ru"},
+         "Hund [tr?s \xEA\xEE\xF2]  =  chien\r\n",
+         "tr?s \u043A\u043E\u0442"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        std::vector<std::string> import = {"import", folder.File(c.list), folder.File(c.text),
+                                           "--codepage", "CP1252"};
+        import.insert(import.end(), c.options.begin(), c.options.end());
+        const CliRun imported = RunCli(import);
+        EXPECT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(RunCli({"export", folder.File(c.list)}).out, c.exported);
+        const CliRun show = RunCli({"show", folder.File(c.list), "--codepage", "CP1252"});
+        EXPECT_NE(show.out.find("\"transcription\": \"" + c.shownThirdColumn + "\""),
+                  std::string::npos)
+            << show.out;
+    }
+}
+
 TEST_F(KeltoCliTest, ImportWithACommentLanguageMakesACommentList) {
     folder.Write("in.txt", "Haus [house] = дом\n");
     const CliRun import = RunCli(

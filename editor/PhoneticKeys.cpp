@@ -1,4 +1,4 @@
-#include "tools/PhoneticKeys.h"
+#include "editor/PhoneticKeys.h"
 
 #include "platform/core/TextLines.h"
 
