@@ -5,46 +5,7 @@
 # the next start.
 set -euo pipefail
 
-usage="usage: second-start-brings-trainer-forward.sh KELTO8"
-kelto=$(readlink -f "${1:?$usage}")
-self=$(readlink -f "$0")
-
-# Bounded waits: every step gives up after this many tenths of a second.
-wait_steps=300
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# The trainer's window titled Kelto as soon as it is on screen, other than the one given second.
-wait_for_window() {
-    local trainer=$1 other=${2:-} window=
-    for _ in $(seq "$wait_steps"); do
-        window=$(xdotool search --onlyvisible --name '^Kelto$' 2>/dev/null |
-            grep -vx "${other:-none}" | head -n 1) || true
-        [ -n "$window" ] && { echo "$window"; return 0; }
-        kill -0 "$trainer" 2>/dev/null || fail "the trainer ended before showing its window"
-        sleep 0.1
-    done
-    fail "no window titled Kelto appeared"
-}
-
-# Waits for a process of ours to end and gives its status.
-wait_for_end() {
-    local process=$1 what=$2
-    for _ in $(seq "$wait_steps"); do
-        kill -0 "$process" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$process" 2>/dev/null; then
-        kill "$process"
-        fail "$what did not end"
-    fi
-    local status=0
-    wait "$process" || status=$?
-    [ "$status" -eq 0 ] || fail "$what ended with status $status"
-}
+source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
 
 # Starts a second time while a trainer runs on the folder: that start ends by itself, and the
 # running trainer's window is on screen and active again.
@@ -61,7 +22,8 @@ second_start_hands_over() {
     fail "the running trainer's window did not come to the front"
 }
 
-if [ "${2:-}" = --on-screen ]; then
+if [ "${1:-}" = --on-screen ]; then
+    kelto=$2
     "$kelto" >first.log 2>&1 &
     first=$!
     window=$(wait_for_window "$first")
@@ -92,28 +54,19 @@ if [ "${2:-}" = --on-screen ]; then
     question=$(wait_for_window "$fourth")
     second_start_hands_over "$question"
     xdotool key Return
-    window=$(wait_for_window "$fourth" "$question")
+    window=$(wait_for_window "$fourth" '^Kelto$' "$question")
     xdotool mousemove --window "$window" 581 292 click 1
     wait_for_end "$fourth" "the trainer after Exit"
     exit 0
 fi
 
-command -v xdotool >/dev/null || { echo "SKIP: xdotool is not installed"; exit 77; }
+usage="usage: second-start-brings-trainer-forward.sh KELTO8"
+kelto=$(readlink -f "${1:?$usage}")
+need_tools xdotool
 
-folder=$(mktemp -d /tmp/kelto-e2e-XXXXXX)
-trap 'rm -rf "$folder"' EXIT
-mkdir -p "$folder/Data" "$folder/home"
-printf 'Animals\r\n' >"$folder/Data/Vocab.lst"
-printf 'half' >"$folder/Data/Animals.gls.kelto-tmp-Ab12Cd"
-printf 'mine' >"$folder/Data/Animals.gls.backup"
-
-cd "$folder"
-# Nothing of the user's own home is read or written.
-export HOME="$folder/home" XDG_DATA_HOME="$folder/home/share" XDG_CONFIG_HOME="$folder/home/config"
-export XDG_RUNTIME_DIR="$folder/home/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-status=0
-"$(dirname "$self")/../support/virtual-screen.sh" --wm "$self" "$kelto" --on-screen || status=$?
-[ "$status" -eq 77 ] && exit 77
-[ "$status" -eq 0 ] || { cat ./*.log >&2 2>/dev/null; fail "the run on the virtual screen failed"; }
+enter_program_folder
+printf 'Animals\r\n' >Data/Vocab.lst
+printf 'half' >Data/Animals.gls.kelto-tmp-Ab12Cd
+printf 'mine' >Data/Animals.gls.backup
+run_on_screen --wm "$kelto"
 echo "PASS"

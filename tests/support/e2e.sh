@@ -1,0 +1,83 @@
+# Sourced by the end-to-end scripts: failing, bounded waits for the trainer's windows and
+# processes, a fresh program folder with a home of its own, and the run on a virtual screen.
+# A script runs itself a second time on the virtual screen, with --on-screen as its first
+# argument; that run does the clicking and typing, the first one prepares and checks files.
+
+# Bounded waits: every step gives up after this many tenths of a second.
+wait_steps=300
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Needs the tools named, or skips the test (77).
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+}
+
+# Prints the first visible window whose whole title matches the pattern (default: the main
+# window, "Kelto"; the hidden windows beside it have titles that begin the same way), other than
+# the window given third, as soon as it is on screen. Fails when the process ends first.
+wait_for_window() {
+    local process=$1 pattern=${2:-^Kelto\$} other=${3:-none} window=
+    for _ in $(seq "$wait_steps"); do
+        window=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null |
+            grep -vx "$other" | head -n 1) || true
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        kill -0 "$process" 2>/dev/null || fail "the program ended before showing '$pattern'"
+        sleep 0.1
+    done
+    fail "no window titled '$pattern' appeared"
+}
+
+# Waits for a process of this script to end with status 0; kills it when it does not end.
+wait_for_end() {
+    local process=$1 what=$2
+    for _ in $(seq "$wait_steps"); do
+        kill -0 "$process" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$process" 2>/dev/null; then
+        kill "$process"
+        fail "$what did not end"
+    fi
+    local status=0
+    wait "$process" || status=$?
+    [ "$status" -eq 0 ] || fail "$what ended with status $status"
+}
+
+# Makes a program folder with an empty Data/ in a temporary folder, removed at the end, and goes
+# there; nothing of the user's own home is read or written.
+enter_program_folder() {
+    folder=$(mktemp -d /tmp/kelto-e2e-XXXXXX)
+    trap 'rm -rf "$folder"' EXIT
+    mkdir -p "$folder/Data" "$folder/home"
+    cd "$folder"
+    export HOME="$folder/home" XDG_DATA_HOME="$folder/home/share"
+    export XDG_CONFIG_HOME="$folder/home/config" XDG_RUNTIME_DIR="$folder/home/runtime"
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+# Runs the calling script again on a virtual screen of its own (with openbox after --wm), with
+# --on-screen and the arguments given; shows the logs of the program folder when it fails.
+run_on_screen() {
+    local manager=()
+    if [ "$1" = --wm ]; then
+        manager=(--wm)
+        shift
+    fi
+    local script
+    script=$(readlink -f "$0")
+    local status=0
+    "$(dirname "${BASH_SOURCE[0]}")/virtual-screen.sh" "${manager[@]}" "$script" --on-screen "$@" ||
+        status=$?
+    [ "$status" -eq 77 ] && exit 77
+    if [ "$status" -ne 0 ]; then
+        cat ./*.log >&2 2>/dev/null || true
+        fail "the run on the virtual screen failed"
+    fi
+}
