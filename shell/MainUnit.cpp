@@ -304,12 +304,18 @@ void TMainForm::closeEvent(QCloseEvent* event) {
             listActions_.AskToSaveChanges();
         });
     }
-    if (!listKept) {
+    if (!listKept || !DictionaryKept()) {
         event->ignore();
         return;
     }
     PaintedWindow::closeEvent(event);
     emit Closed();
+}
+
+bool TMainForm::DictionaryKept() {
+    // Every way the program ends comes here: the close button, Exit, the window manager's close
+    // and the end of the desktop session.
+    return windows_.Dictionary == nullptr || windows_.Dictionary->SavedOrGivenUp();
 }
 
 void TMainForm::mouseMoveEvent(QMouseEvent* event) {
@@ -359,8 +365,6 @@ void TMainForm::Act(MenuButton button) {
             ShowDataBase();
             break;
         case MenuButton::Exit:
-            if (windows_.Dictionary && windows_.Dictionary->Store().DictModified())
-                windows_.Dictionary->Store().SaveDictionary();
             close();
             break;
         case MenuButton::Open:

@@ -100,6 +100,9 @@ private:
     // The word show takes the dictionary's place: its session ends.
     void EndDictionarySession();
     void ToggleInterfaceLanguage();
+    // A changed dictionary is saved before the program ends; false when it could not be and the
+    // user keeps the program open.
+    bool DictionaryKept();
     void RegisterFonts();
     void ShowTitleText(const QString& text);
 
