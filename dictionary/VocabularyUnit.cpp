@@ -529,8 +529,9 @@ void TVocabularyForm::Minimise() {
 void TVocabularyForm::ClosePicture() {
     dictionaryOpen_ = false;
     close();
-    if (surroundings_.MainWindow)
-        surroundings_.MainWindow->close();
+    // The user kept the program open for changes that could not be saved: they stay in sight.
+    if (surroundings_.MainWindow && !surroundings_.MainWindow->close())
+        show();
 }
 
 void TVocabularyForm::MainWindowCheckChanged(bool ticked) {

@@ -593,6 +593,18 @@ TEST_F(VocabularyFormTest, TheMainWindowClosedAnyWaySavesTheDictionaryOrSaysWhyN
         EXPECT_TRUE(form.Store().DictModified());
     }
     EXPECT_EQ(folder.Read("Data/User.voc").size(), 5u * 203u);
+
+    // The dictionary's close picture ends the program too, the main window hidden beside it;
+    // kept open, the dictionary stays on the screen.
+    main.show();
+    main.hide();
+    form.SetSurroundings({&main, &popUp, {}, {}});
+    form.show();
+    prompts.Answers.push_back(false);
+    Click("closeButton");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(prompts.Asked.back(),
+              "question: Close Kelto without saving the changes of the dictionary?");
 }
 
 } // namespace
