@@ -22,11 +22,13 @@ void OnEndSignal(int) {
     [[maybe_unused]] const ssize_t written = ::write(gWriteEnd, &byte, 1);
 }
 
+// Each signal is taken once: a second one ends the program on the spot, as a program that hangs
+// in its closing must still be stoppable.
 void Handle(void (*handler)(int)) {
     struct sigaction action = {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (const int signal : kEndSignals)
         ::sigaction(signal, &action, nullptr);
 }

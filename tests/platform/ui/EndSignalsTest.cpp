@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace kelto {
 namespace {
@@ -24,6 +25,19 @@ TEST(EndSignalsTest, SignalsThatEndTheProgramAskItToCloseOnce) {
     EndSignals endSignals;
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})
         EXPECT_EQ(EndsRequestedAfter(endSignals, signal), 1) << signal;
+}
+
+TEST(EndSignalsTest, ASecondSignalEndsTheProgramAtOnce) {
+    // The Qt application runs threads: the child starts afresh instead of forking them.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            EndSignals endSignals;
+            ::raise(SIGTERM);
+            ::raise(SIGTERM);
+            std::exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
 }
 
 } // namespace
