@@ -27,10 +27,7 @@ TAddVocForm::TAddVocForm(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        ImportCancelled = false;
-        accept();
-    });
+    connect(ok, &QPushButton::clicked, this, &TAddVocForm::Confirm);
     connect(cancel, &QPushButton::clicked, this, [this] {
         ImportCancelled = true;
         reject();
@@ -44,6 +41,13 @@ bool TAddVocForm::AddsToActive() const {
 void TAddVocForm::showEvent(QShowEvent* event) {
     ImportCancelled = true;
     QDialog::showEvent(event);
+}
+
+void TAddVocForm::Confirm() {
+    if (!AddsToActive() && NewDictionaryAccepted && !NewDictionaryAccepted())
+        return;
+    ImportCancelled = false;
+    accept();
 }
 
 void TAddVocForm::ShowCheckCaption(bool ticked) {

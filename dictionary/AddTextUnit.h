@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 
 namespace kelto {
@@ -16,6 +18,9 @@ public:
 
     // Set on every showing; only "OK" clears it.
     bool ImportCancelled = true;
+    // Judges, when "OK" is pressed with the box cleared, whether the new dictionary may be made;
+    // a refusal (after telling the user why) keeps the dialog open.
+    std::function<bool()> NewDictionaryAccepted;
 
     // Ticked (the default): the text's entries join the active dictionary.
     bool AddsToActive() const;
@@ -25,6 +30,7 @@ protected:
 
 private:
     void ShowCheckCaption(bool ticked);
+    void Confirm();
 
     QCheckBox* addToActive_;
 };

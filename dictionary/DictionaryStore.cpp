@@ -1,9 +1,11 @@
 #include "dictionary/DictionaryStore.h"
 
+#include "dictionary/DictionaryMessages.h"
 #include "dictionary/EntryOrder.h"
 #include "platform/core/AnsiCase.h"
 #include "platform/core/AtomicFile.h"
-#include "platform/core/TextLines.h"
+#include "platform/core/FreePath.h"
+#include "platform/core/Utf8Text.h"
 #include "store/Trim.h"
 
 #include <algorithm>
@@ -26,6 +28,10 @@ std::string WithExtension(const std::string& path, const char* extension) {
     return std::filesystem::path(path).replace_extension(extension).string();
 }
 
+std::string FileNameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
 // A line "word=meaning"; empty lines and lines that begin with a control character are skipped.
 bool IsImportLine(std::string_view line) {
     return line.find('=') != std::string_view::npos && line > std::string_view(" ");
@@ -37,8 +43,9 @@ struct EntryWordLess {
 
 } // namespace
 
-DictionaryStore::DictionaryStore(Prompts& prompts)
-    : prompts_(prompts), slots_(std::make_unique<DictionaryEntry[]>(SlotCount)) {
+DictionaryStore::DictionaryStore(Prompts& prompts, const int& interfaceLanguage)
+    : prompts_(prompts), interfaceLanguage_(interfaceLanguage),
+      slots_(std::make_unique<DictionaryEntry[]>(SlotCount)) {
     keys_.reserve(SlotCount);
 }
 
@@ -47,10 +54,24 @@ void DictionaryStore::LoadDictionary() {
     loadFailed_ = false;
     if (DictionaryPath == "0")
         DictionaryPath = DefaultPath();
-    if (!ReadRecords()) {
-        EmptySlots();
+    // One message for each load: the first thing that went wrong.
+    bool told = false;
+    if (DictionaryPath != DefaultPath() && PathIsFree(DictionaryPath)) {
+        prompts_.Information(MissingDictionaryText(DictionaryPath, interfaceLanguage_));
+        told = true;
         DictionaryPath = DefaultPath();
+    }
+    bool read = ReadRecords();
+    if (!read && DictionaryPath != DefaultPath()) {
         prompts_.Information("Cannot open Vocabulary");
+        told = true;
+        DictionaryPath = DefaultPath();
+        read = ReadRecords();
+    }
+    if (!read) {
+        EmptySlots();
+        if (!told)
+            prompts_.Information("Cannot open Vocabulary");
         StoreSampleEntries();
         modified_ = true;
         loadFailed_ = true;
@@ -81,22 +102,37 @@ bool DictionaryStore::ReadRecords() {
     return true;
 }
 
-void DictionaryStore::SaveDictionary() {
+bool DictionaryStore::SaveDictionary() {
     if (!modified_)
-        return;
+        return true;
     if (entryCount_ == 0)
         Put({"a", "", "first letter of alphabet"});
     try {
-        // The sample entries of a failed load must not take the place of a file the user may
-        // still recover words from.
-        if (loadFailed_ && std::filesystem::exists(DictionaryPath))
-            std::filesystem::rename(DictionaryPath, WithExtension(DictionaryPath, ".old"));
+        if (loadFailed_)
+            KeepUnreadFile();
         WriteTo(DictionaryPath);
         modified_ = false;
-        loadFailed_ = false;
-    } catch (const FileError&) {
-    } catch (const std::filesystem::filesystem_error&) {
+        return true;
+    } catch (const FileError& error) {
+        prompts_.Information(DictionaryNotSavedText(error.what(), interfaceLanguage_));
+        return false;
     }
+}
+
+// The sample entries of a failed load must not take the place of a file the user may still
+// recover words from, nor of a copy kept from an earlier failed load.
+void DictionaryStore::KeepUnreadFile() {
+    if (!PathIsFree(DictionaryPath)) {
+        const std::string kept = FirstFreePath(WithExtension(DictionaryPath, ".old"));
+        std::error_code error;
+        std::filesystem::rename(DictionaryPath, kept, error);
+        if (error)
+            throw FileError("Cannot rename file " + DictionaryPath + " to " + kept + ": " +
+                            error.message());
+        prompts_.Information(UnreadDictionaryKeptText(FileNameOf(DictionaryPath), FileNameOf(kept),
+                                                      interfaceLanguage_));
+    }
+    loadFailed_ = false;
 }
 
 void DictionaryStore::BackupDictionary() const {
@@ -109,9 +145,11 @@ void DictionaryStore::BackupDictionary() const {
 std::optional<int> DictionaryStore::AddEntry(std::string_view word, std::string_view transcription,
                                              std::string_view meaning) {
     Candidate entry{word, transcription, meaning};
-    const Verdict verdict = Check(entry, entryCount_);
+    const Verdict verdict = CheckForAdd(entry);
     if (verdict == Verdict::TooLong)
         prompts_.Information("Expression is too long");
+    if (verdict == Verdict::Full)
+        prompts_.Information(DictionaryFullText(interfaceLanguage_));
     if (verdict != Verdict::Accepted)
         return std::nullopt;
     return Put(entry);
@@ -121,7 +159,7 @@ std::optional<int> DictionaryStore::ImportEntry(std::string_view word,
                                                 std::string_view transcription,
                                                 std::string_view meaning) {
     Candidate entry{word, transcription, meaning};
-    if (Check(entry, entryCount_) != Verdict::Accepted)
+    if (CheckForAdd(entry) != Verdict::Accepted)
         return std::nullopt;
     return Put(entry);
 }
@@ -192,6 +230,7 @@ std::optional<std::string> DictionaryStore::LookupMeaning(std::string_view word)
 }
 
 void DictionaryStore::ImportDictionaryText(const std::string& path, bool replace,
+                                           const ImportCodePages& codePages,
                                            const ImportProgress& progress) {
     std::string text;
     if (!ReadWholeFile(path, text))
@@ -199,7 +238,9 @@ void DictionaryStore::ImportDictionaryText(const std::string& path, bool replace
     modified_ = true;
     if (replace)
         Clear();
-    const std::vector<std::string_view> lines = SplitLines(text);
+    const std::vector<std::string> converted =
+        EqualsLinesInCodePages(text, codePages.word, codePages.meaning);
+    const std::vector<std::string_view> lines(converted.begin(), converted.end());
     if (inOrder_)
         ImportLinesMerging(lines, progress);
     else
@@ -208,9 +249,7 @@ void DictionaryStore::ImportDictionaryText(const std::string& path, bool replace
     DictionaryName = FileStem(DictionaryPath);
 }
 
-DictionaryStore::Verdict DictionaryStore::Check(Candidate& entry, int count) {
-    if (count >= MaxEntries)
-        return Verdict::Ignored;
+DictionaryStore::Verdict DictionaryStore::Check(Candidate& entry) {
     entry.word = Trimmed(entry.word);
     entry.transcription = Trimmed(entry.transcription);
     entry.meaning = Trimmed(entry.meaning);
@@ -220,6 +259,14 @@ DictionaryStore::Verdict DictionaryStore::Check(Candidate& entry, int count) {
         entry.meaning.size() > MaxMeaningLength)
         return Verdict::TooLong;
     return Verdict::Accepted;
+}
+
+DictionaryStore::Verdict DictionaryStore::CheckForAdd(Candidate& entry) const {
+    const Verdict verdict = Check(entry);
+    if (verdict == Verdict::Accepted && entryCount_ >= EntryLimit &&
+        !HoldsWordAt(InsertionPlace(entry.word), entry.word))
+        return Verdict::Full;
+    return verdict;
 }
 
 std::optional<DictionaryStore::Candidate> DictionaryStore::ParseLine(std::string_view line) {
@@ -290,16 +337,15 @@ void DictionaryStore::ImportLinesMerging(const std::vector<std::string_view>& li
     int count = entryCount_;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto entry = ParseLine(lines[i]);
-        if (entry && Check(*entry, count) == Verdict::Accepted) {
+        if (entry && Check(*entry) == Verdict::Accepted) {
             const int place = InsertionPlace(entry->word);
             if (HoldsWordAt(place, entry->word)) {
                 Write(slots_[place], *entry);
-            } else {
-                const auto [it, inserted] = added.try_emplace(entry->word, *entry);
-                if (inserted)
-                    ++count;
-                else
-                    it->second = *entry;
+            } else if (const auto waiting = added.find(entry->word); waiting != added.end()) {
+                waiting->second = *entry;
+            } else if (count < EntryLimit) {
+                added.emplace(entry->word, *entry);
+                ++count;
             }
         }
         if (progress)

@@ -52,8 +52,14 @@ bool TNewVocForm::KeepsEntries() const {
 
 void TNewVocForm::Create() {
     // A name of blanks only would make a file named ".voc".
-    if (!name_->text().trimmed().isEmpty())
+    const std::string name = Name();
+    if (!name.empty()) {
+        if (NameAccepted && !NameAccepted(name)) {
+            name_->setFocus();
+            return;
+        }
         NewDictionaryConfirmed = true;
+    }
     accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -18,6 +19,9 @@ public:
 
     // Set by "Create" when a name was entered; the dictionary window clears it before each run.
     bool NewDictionaryConfirmed = false;
+    // Judges the entered name when "Create" is pressed; a name it refuses (after telling the user
+    // why) keeps the dialog open.
+    std::function<bool(const std::string& name)> NameAccepted;
 
     // The entered name, trimmed, as UTF-8 (it names a file).
     std::string Name() const;

@@ -33,6 +33,34 @@ std::string DictionaryNameOf(std::string_view path);
 // The dictionary that a text import into a new dictionary makes: named after the text file.
 std::string DictionaryPathForText(std::string_view programFolder, std::string_view textPath);
 
+// Settings line 2 names the dictionary in use. A dictionary inside the program folder is written
+// relative to it, so that a copied or moved program folder goes on with its own dictionary; any
+// other is written as its full path. "0" stands for the default dictionary.
+std::string DictionarySettingOf(std::string_view path, std::string_view programFolder);
+// The dictionary a settings line 2 names: a relative path is taken from the program folder, a
+// full path as it is, "0" (or nothing) stays "0".
+std::string DictionaryPathOfSetting(std::string_view line, std::string_view programFolder);
+
+// What the new-dictionary dialog, and a text import into a new dictionary, make of a name.
+enum class NewDictionaryNameVerdict {
+    // Nothing but blanks: no dictionary is made.
+    Empty,
+    Accepted,
+    // "/", a control character, "." or "..": no file Data/NAME.voc can be made from it.
+    NotAFileName,
+    // Data/NAME.voc exists: the new dictionary would be saved over it.
+    Taken,
+};
+// name is UTF-8 and trimmed.
+NewDictionaryNameVerdict CheckNewDictionaryName(std::string_view name,
+                                                std::string_view programFolder);
+// The refusal of a name typed in the new-dictionary dialog, in the interface language (0
+// English, 1 Russian), UTF-8; empty for Empty and Accepted.
+std::string NewDictionaryNameMessage(NewDictionaryNameVerdict verdict, int interfaceLanguage);
+// The refusal of a text import into a new dictionary named after the text file.
+std::string TextDictionaryNameMessage(NewDictionaryNameVerdict verdict, std::string_view name,
+                                      int interfaceLanguage);
+
 // The start-up step: settings line 1 other than "0" keeps the main window beside the dictionary.
 bool MainWindowStaysVisible(std::string_view dictionaryModeLine);
 

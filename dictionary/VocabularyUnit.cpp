@@ -3,8 +3,10 @@
 #include "dictionary/AddTextUnit.h"
 #include "dictionary/CaptureTitles.h"
 #include "dictionary/CapturedText.h"
+#include "dictionary/DictionaryMessages.h"
 #include "dictionary/HookLibrary.h"
 #include "dictionary/NewVocUnit.h"
+#include "platform/core/CodePages.h"
 #include "platform/ui/ActionGuard.h"
 #include "platform/ui/ButtonLook.h"
 #include "platform/ui/CaptionColour.h"
@@ -53,7 +55,8 @@ TVocabularyForm::TVocabularyForm(TrainerState& state, Prompts& prompts, ModalRun
                                  const HookLibrary& hooks, QWidget* parent)
     : PaintedWindow(QSize(ThemeLayout::VocabularyWindowWidth, ThemeLayout::VocabularyWindowHeight),
                     Outline(), LoadPicture(PictureName::VocabularyWindow), parent),
-      state_(state), prompts_(prompts), modalRunner_(modalRunner), hooks_(hooks), store_(prompts) {
+      state_(state), prompts_(prompts), modalRunner_(modalRunner), hooks_(hooks),
+      store_(prompts, state.InterfaceLanguage) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowTitle(QString::fromUtf8(kDictionaryWindowTitle));
     BuildWidgets();
@@ -83,6 +86,19 @@ void TVocabularyForm::SetSurroundings(const VocabularySurroundings& surroundings
 void TVocabularyForm::SetDialogs(TNewVocForm& newDictionary, TAddVocForm& addText) {
     newDictionary_ = &newDictionary;
     addText_ = &addText;
+    newDictionary_->NameAccepted = [this](const std::string& name) {
+        return NewDictionaryNameAccepted(name, NameSource::Typed);
+    };
+}
+
+bool TVocabularyForm::NewDictionaryNameAccepted(const std::string& name, NameSource source) {
+    const NewDictionaryNameVerdict verdict = CheckNewDictionaryName(name, state_.ProgramFolder);
+    if (verdict == NewDictionaryNameVerdict::Accepted)
+        return true;
+    prompts_.Information(source == NameSource::Typed
+                             ? NewDictionaryNameMessage(verdict, state_.InterfaceLanguage)
+                             : TextDictionaryNameMessage(verdict, name, state_.InterfaceLanguage));
+    return false;
 }
 
 void TVocabularyForm::BuildWidgets() {
@@ -206,6 +222,11 @@ void TVocabularyForm::RunGuardedAction(const std::function<void()>& action) {
     RunGuarded(prompts_, action);
 }
 
+bool TVocabularyForm::SavedOrGivenUp() {
+    return store_.SaveDictionary() ||
+           prompts_.Question(EndWithoutDictionaryQuestion(state_.InterfaceLanguage));
+}
+
 void TVocabularyForm::EndSession() {
     store_.SaveDictionary();
     dictionaryOpen_ = false;
@@ -295,10 +316,16 @@ void TVocabularyForm::closeEvent(QCloseEvent* event) {
 
 void TVocabularyForm::LoadDictionary() {
     store_.ProgramFolder = state_.ProgramFolder;
-    store_.DictionaryPath = state_.Settings.Line(SettingsLine::DictionaryFile);
+    store_.DictionaryPath = DictionaryPathOfSetting(
+        state_.Settings.Line(SettingsLine::DictionaryFile), state_.ProgramFolder);
     store_.LoadDictionary();
-    state_.Settings.SetLine(SettingsLine::DictionaryFile, store_.DictionaryPath);
+    RememberDictionaryPath();
     Refresh();
+}
+
+void TVocabularyForm::RememberDictionaryPath() {
+    state_.Settings.SetLine(SettingsLine::DictionaryFile,
+                            DictionarySettingOf(store_.DictionaryPath, state_.ProgramFolder));
 }
 
 void TVocabularyForm::Refresh() {
@@ -365,8 +392,9 @@ void TVocabularyForm::ApplyFonts() {
 }
 
 void TVocabularyForm::Open() {
-    if (store_.DictModified())
-        store_.SaveDictionary();
+    // Changes that cannot be saved stay in the window rather than be dropped for another file.
+    if (!store_.SaveDictionary())
+        return;
     const std::optional<std::string> path = prompts_.OpenFile(
         {"", "Vocabulary files (*.voc)|*.VOC|Text files (*.txd)|*.TXD|Text files (*.txt)|*.TXT",
          state_.ProgramFolder + "/Data", ""});
@@ -374,7 +402,8 @@ void TVocabularyForm::Open() {
         return;
     switch (KindOfOpenedFile(*path)) {
     case OpenedFileKind::Dictionary:
-        state_.Settings.SetLine(SettingsLine::DictionaryFile, *path);
+        state_.Settings.SetLine(SettingsLine::DictionaryFile,
+                                DictionarySettingOf(*path, state_.ProgramFolder));
         LoadDictionary();
         break;
     case OpenedFileKind::Text:
@@ -388,7 +417,12 @@ void TVocabularyForm::Open() {
 void TVocabularyForm::ImportText(const std::string& path) {
     if (!addText_)
         return;
+    const std::string newName = DictionaryNameOf(DictionaryPathForText(state_.ProgramFolder, path));
+    addText_->NewDictionaryAccepted = [this, &newName] {
+        return NewDictionaryNameAccepted(newName, NameSource::TextFile);
+    };
     modalRunner_.Run(*addText_);
+    addText_->NewDictionaryAccepted = nullptr;
     if (addText_->ImportCancelled)
         return;
     const bool replace = !addText_->AddsToActive();
@@ -403,17 +437,20 @@ void TVocabularyForm::ImportText(const std::string& path) {
             name->show();
         }
     } nameShownAgain{name_, progress_};
-    store_.ImportDictionaryText(path, replace, [this](std::size_t done, std::size_t total) {
-        progress_->setRange(0, static_cast<int>(total));
-        progress_->setValue(static_cast<int>(done));
-        progress_->repaint();
-    });
+    const ImportCodePages codePages{CodePageForCharset(state_.Charset1),
+                                    CodePageForCharset(state_.Charset2)};
+    store_.ImportDictionaryText(path, replace, codePages,
+                                [this](std::size_t done, std::size_t total) {
+                                    progress_->setRange(0, static_cast<int>(total));
+                                    progress_->setValue(static_cast<int>(done));
+                                    progress_->repaint();
+                                });
     // Only a text that was read makes the new dictionary, so that a failed import leaves the
     // active dictionary under its own name.
     if (replace) {
         store_.DictionaryPath = DictionaryPathForText(state_.ProgramFolder, path);
         store_.DictionaryName = DictionaryNameOf(store_.DictionaryPath);
-        state_.Settings.SetLine(SettingsLine::DictionaryFile, store_.DictionaryPath);
+        RememberDictionaryPath();
     }
     Refresh();
 }
@@ -423,15 +460,13 @@ void TVocabularyForm::New() {
         return;
     newDictionary_->NewDictionaryConfirmed = false;
     modalRunner_.Run(*newDictionary_);
-    if (!newDictionary_->NewDictionaryConfirmed)
+    if (!newDictionary_->NewDictionaryConfirmed || !store_.SaveDictionary())
         return;
-    if (store_.DictModified())
-        store_.SaveDictionary();
     store_.MarkModified();
     const std::string name = newDictionary_->Name();
     store_.DictionaryName = name;
     store_.DictionaryPath = DictionaryPathNamed(state_.ProgramFolder, name);
-    state_.Settings.SetLine(SettingsLine::DictionaryFile, store_.DictionaryPath);
+    RememberDictionaryPath();
     if (!newDictionary_->KeepsEntries()) {
         store_.Clear();
         store_.ImportEntry("a", "", "first letter of alphabet");
@@ -494,13 +529,9 @@ void TVocabularyForm::Minimise() {
 void TVocabularyForm::ClosePicture() {
     dictionaryOpen_ = false;
     close();
-    if (surroundings_.MainWindow)
-        surroundings_.MainWindow->close();
-    // A refused close (a list that cannot be saved) leaves the main window on screen: the
-    // dictionary must be reachable from it again.
-    if (surroundings_.MainWindow && surroundings_.MainWindow->isVisible() && !isVisible() &&
-        surroundings_.SetDictionaryButtonEnabled)
-        surroundings_.SetDictionaryButtonEnabled(true);
+    // The user kept the program open for changes that could not be saved: they stay in sight.
+    if (surroundings_.MainWindow && !surroundings_.MainWindow->close())
+        show();
 }
 
 void TVocabularyForm::MainWindowCheckChanged(bool ticked) {

@@ -62,6 +62,9 @@ public:
     bool DictionaryOpen() const { return dictionaryOpen_; }
     // The main window's word show ends the dictionary's session without its window.
     void EndSession();
+    // The program is about to end: a changed dictionary is saved. When that fails the user is
+    // told and asked whether to end without the changes; false keeps the program open.
+    bool SavedOrGivenUp();
     bool CaptureOn() const { return captureOn_; }
     DictionaryStore& Store() { return store_; }
 
@@ -94,7 +97,13 @@ private:
                         const char* hint);
     void RunGuardedAction(const std::function<void()>& action);
 
+    // Where the name of a new dictionary comes from: typed in the dialog, or the text imported.
+    enum class NameSource { Typed, TextFile };
+    // A new dictionary may be saved as name only where no file lies; a refusal is told.
+    bool NewDictionaryNameAccepted(const std::string& name, NameSource source);
     void LoadDictionary();
+    // Settings line 2 := the dictionary in use.
+    void RememberDictionaryPath();
     void Refresh();
     void FillList();
     void ShowName(CountWord word);

@@ -1,5 +1,6 @@
 #include "editor/NewListName.h"
 
+#include "platform/core/FreePath.h"
 #include "platform/core/PlainFileName.h"
 #include "store/VocRecord.h"
 
@@ -20,10 +21,7 @@ NewListNameVerdict CheckNewListName(std::string_view name,
     if (std::find(catalogueLines.begin(), catalogueLines.end(), name) != catalogueLines.end())
         return NewListNameVerdict::Taken;
     // Anything at the path counts, a dangling link included: saving would write through it.
-    std::error_code error;
-    const auto status =
-        std::filesystem::symlink_status(dataFolder + "/" + std::string(name) + ".gls", error);
-    if (std::filesystem::exists(status))
+    if (!PathIsFree(dataFolder + "/" + std::string(name) + ".gls"))
         return NewListNameVerdict::Taken;
     return NewListNameVerdict::Accepted;
 }

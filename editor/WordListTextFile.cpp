@@ -3,7 +3,7 @@
 #include "editor/PhoneticKeys.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/CodePages.h"
-#include "platform/core/TextLines.h"
+#include "platform/core/Utf8Text.h"
 #include "store/TextLine.h"
 
 #include <filesystem>
@@ -11,8 +11,6 @@
 namespace kelto {
 
 namespace {
-
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // The characters that mark the parts of a line are ASCII, which in UTF-8 never occur inside a
 // longer sequence, so the line can be split before its parts are converted; what lies between
@@ -71,16 +69,9 @@ bool SaveWordListText(const std::string& path, const std::vector<std::string>& l
 
 std::vector<std::string> WordListTextLines(std::string_view bytes,
                                            const ListTextCodePages& codePages) {
-    const bool marked = bytes.starts_with(kUtf8ByteOrderMark);
-    if (marked)
-        bytes.remove_prefix(kUtf8ByteOrderMark.size());
-    const bool utf8 = marked || (IsValidUtf8(bytes) && !IsPlainAscii(bytes));
     const PhoneticKeys phoneticKeys(kPhoneticMapText);
-
-    std::vector<std::string> lines;
-    for (const std::string_view line : SplitLines(bytes))
-        lines.push_back(utf8 ? LineFromUtf8(line, codePages, phoneticKeys) : std::string(line));
-    return lines;
+    return LinesFromText(
+        bytes, [&](std::string_view line) { return LineFromUtf8(line, codePages, phoneticKeys); });
 }
 
 bool LoadWordListText(const std::string& path, const ListTextCodePages& codePages,

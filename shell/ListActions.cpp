@@ -2,6 +2,7 @@
 
 #include "editor/NewListName.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FreePath.h"
 #include "platform/core/PlainFileName.h"
 #include "shell/TrainerState.h"
 
@@ -15,14 +16,6 @@ constexpr std::string_view kNoListTitle = "Kelto7";
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
-}
-
-// A path is free when nothing at all lies there, not even a dangling link; a path that cannot
-// be examined counts as taken.
-bool PathIsFree(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() ==
-           std::filesystem::file_type::not_found;
 }
 
 } // namespace
@@ -205,9 +198,7 @@ void ListActions::KeepDamagedFile() {
                                       ". Упражнение не сохранено."
                                 : "Cannot keep a copy of the damaged file " + fileName +
                                       ". The word list is not saved.");
-        std::string copy = path + ".damaged";
-        for (int number = 2; !PathIsFree(copy); ++number)
-            copy = path + ".damaged" + std::to_string(number);
+        const std::string copy = FirstFreePath(path + ".damaged");
         WriteFileAtomically(copy, bytes);
         const std::string copyName = std::filesystem::path(copy).filename().string();
         prompts_.Information(

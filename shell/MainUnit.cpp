@@ -305,7 +305,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
             listActions_.AskToSaveChanges();
         });
     }
-    if (!listKept) {
+    if (!listKept || !DictionaryKept()) {
         event->ignore();
         ShowAfterRefusedClose();
         return;
@@ -322,6 +322,12 @@ void TMainForm::ShowAfterRefusedClose() {
         show();
     raise();
     activateWindow();
+}
+
+bool TMainForm::DictionaryKept() {
+    // Every way the program ends comes here: the close button, Exit, the window manager's close
+    // and the end of the desktop session.
+    return windows_.Dictionary == nullptr || windows_.Dictionary->SavedOrGivenUp();
 }
 
 void TMainForm::mouseMoveEvent(QMouseEvent* event) {
@@ -371,8 +377,6 @@ void TMainForm::Act(MenuButton button) {
             ShowDataBase();
             break;
         case MenuButton::Exit:
-            if (windows_.Dictionary && windows_.Dictionary->Store().DictModified())
-                windows_.Dictionary->Store().SaveDictionary();
             close();
             break;
         case MenuButton::Open:

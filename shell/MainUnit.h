@@ -102,6 +102,9 @@ private:
     // The word show takes the dictionary's place: its session ends.
     void EndDictionarySession();
     void ToggleInterfaceLanguage();
+    // A changed dictionary is saved before the program ends; false when it could not be and the
+    // user keeps the program open.
+    bool DictionaryKept();
     void RegisterFonts();
     // A font the settings name that is not installed gives way to the default.
     void ForgetUnknownFonts();

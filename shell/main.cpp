@@ -10,6 +10,7 @@
 #include "editor/NewGlosUnit.h"
 #include "editor/WordListUnit.h"
 #include "platform/core/Clock.h"
+#include "platform/ui/EndSignals.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/QtModalRunner.h"
 #include "platform/ui/QtPrompts.h"
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // A shutdown or a logout ends the program through the main window's closing, which saves.
+    const EndSignals endSignals;
+    QObject::connect(&endSignals, &EndSignals::EndRequested, &mainForm, &QWidget::close);
     mainForm.show();
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 #include "tools/CommandLine.h"
 
+#include "dictionary/DictionaryStore.h"
 #include "platform/core/CodePages.h"
+#include "platform/core/DecimalInteger.h"
 
 #include <filesystem>
 #include <map>
@@ -12,7 +14,7 @@ const char* const kUsage =
     "       kelto-cli export LIST.gls [OUT.txt]\n"
     "       kelto-cli import LIST.gls IN.txt [--lang1 CODE] [--lang2 CODE] [--comment-lang CODE]\n"
     "                                        [--codepage NAME]\n"
-    "       kelto-cli dict import OUT.voc SOURCE [--prefer WORDS.txt]\n"
+    "       kelto-cli dict import OUT.voc SOURCE [--prefer WORDS.txt] [--most N]\n"
     "\n"
     "show    prints the list as JSON, with its levels decayed as the trainer opens it.\n"
     "export  writes one text line per word, bytes unchanged, to OUT.txt or standard output.\n"
@@ -26,7 +28,9 @@ const char* const kUsage =
     "        line and its transcriptions written in the keys of the phonetic font.\n"
     "--codepage NAME  the code page of the list's words and meanings (default CP1251); the\n"
     "        third column is always in CP1251, as the trainer keeps it.\n"
-    "--prefer WORDS.txt  words, one a line, kept first when not all entries fit.\n";
+    "--prefer WORDS.txt  words, one a line, kept first when not all entries fit.\n"
+    "--most N  new words stop when the dictionary holds N entries (default and at most 32500),\n"
+    "        leaving room for the user's own; replacements of words it holds always go in.\n";
 
 namespace {
 
@@ -36,7 +40,8 @@ struct CommandSyntax {
     std::size_t maxPositionals;
     bool takesCodePage;
     bool takesLanguages;
-    bool takesPreferredWords = false;
+    // dict import: --prefer and --most.
+    bool takesDictionaryOptions = false;
 };
 
 const std::map<std::string, CommandSyntax> kCommands = {
@@ -86,10 +91,19 @@ CliRequest ParseCommandLine(const std::vector<std::string>& arguments) {
             positionals.push_back(argument);
             continue;
         }
-        if (argument == "--prefer" && syntax.takesPreferredWords) {
+        if (argument == "--prefer" && syntax.takesDictionaryOptions) {
             if (i + 1 == arguments.size())
                 throw UsageError("Option " + argument + " needs a value.");
             request.preferredWordsPath = arguments[++i];
+            continue;
+        }
+        if (argument == "--most" && syntax.takesDictionaryOptions) {
+            const std::optional<int> most =
+                i + 1 < arguments.size() ? ParseDecimalInteger(arguments[++i]) : std::nullopt;
+            if (!most || *most < 1 || *most > DictionaryStore::MaxEntries)
+                throw UsageError("Option --most needs a number from 1 to " +
+                                 std::to_string(DictionaryStore::MaxEntries) + ".");
+            request.mostEntries = most;
             continue;
         }
         std::optional<std::string>* language = nullptr;

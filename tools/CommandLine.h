@@ -26,6 +26,8 @@ struct CliRequest {
     std::string textPath;
     // dict import: words, one a line, that a full dictionary keeps first.
     std::string preferredWordsPath;
+    // dict import: new words stop at this many entries; the store's limit when not given.
+    std::optional<int> mostEntries;
     // Code page of the list's texts, for show and import.
     std::string codePage;
     // Languages of a list that import creates.

@@ -6,15 +6,13 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/CodePages.h"
 #include "platform/core/TextLines.h"
+#include "platform/core/Utf8Text.h"
 #include "tools/ArticleText.h"
 #include "tools/ConsolePrompts.h"
-#include "tools/TextInCodePage.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <unistd.h>
 
 namespace kelto {
 
@@ -25,43 +23,6 @@ std::string Trimmed(std::string_view text) {
     if (start == std::string_view::npos)
         return {};
     return std::string(text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1));
-}
-
-// A text file in a temporary place that is removed with this object.
-class TemporaryCopy {
-public:
-    explicit TemporaryCopy(const std::string& bytes) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path();
-        std::string pattern = (folder / "kelto-import-XXXXXX").string();
-        const int descriptor = ::mkstemp(pattern.data());
-        if (descriptor < 0)
-            throw FileError("Cannot write a temporary file in " + folder.string());
-        ::close(descriptor);
-        path_ = pattern;
-        WriteFileAtomically(path_, bytes);
-    }
-    TemporaryCopy(const TemporaryCopy&) = delete;
-    TemporaryCopy& operator=(const TemporaryCopy&) = delete;
-    ~TemporaryCopy() { std::remove(path_.c_str()); }
-
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-// The trainer's text import reads its own code page; a UTF-8 text goes through a converted copy.
-void ImportText(DictionaryStore& store, const std::string& path) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes))
-        throw FileError("Cannot read the text file " + path);
-    const std::string text = TextInCodePage(bytes, kProgramCodePage);
-    if (text == bytes) {
-        store.ImportDictionaryText(path, false);
-        return;
-    }
-    const TemporaryCopy copy(text);
-    store.ImportDictionaryText(copy.Path(), false);
 }
 
 // The index of a DICT database named by any of its files; nothing for another file.
@@ -132,7 +93,7 @@ int AddEntries(DictionaryStore& store, std::vector<NewEntry> entries,
     std::set<std::string> words;
     for (int i = 0; i < store.EntryCount(); ++i)
         words.insert(AnsiLowerCase(store.Entry(i).EntryWord()));
-    std::size_t room = static_cast<std::size_t>(DictionaryStore::MaxEntries - store.EntryCount());
+    std::size_t room = static_cast<std::size_t>(std::max(store.EntryLimit - store.EntryCount(), 0));
     std::vector<NewEntry> chosen;
     for (NewEntry& entry : entries) {
         std::string word = AnsiLowerCase(entry.word);
@@ -163,6 +124,8 @@ CommandResult ImportDictionary(const CliRequest& request) {
     const std::filesystem::path path(request.dictionaryPath);
     store.ProgramFolder = path.parent_path().string();
     store.DictionaryPath = request.dictionaryPath;
+    if (request.mostEntries)
+        store.EntryLimit = *request.mostEntries;
     if (std::filesystem::exists(path)) {
         store.LoadDictionary();
         if (!prompts.Messages.empty())
@@ -179,7 +142,7 @@ CommandResult ImportDictionary(const CliRequest& request) {
         const PhoneticKeys keys(kPhoneticMapText);
         AddEntries(store, EntriesFromArticles(ReadDictDatabase(*index), keys), preferred);
     } else {
-        ImportText(store, request.textPath);
+        store.ImportDictionaryText(request.textPath, false);
     }
 
     store.SaveDictionary();

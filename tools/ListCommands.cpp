@@ -5,6 +5,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/CodePages.h"
 #include "platform/core/TextLines.h"
+#include "platform/core/Utf8Text.h"
 #include "store/TextLine.h"
 #include "store/Voc.h"
 #include "tools/ConsolePrompts.h"

@@ -43,9 +43,18 @@ protected:
         return words;
     }
 
+    // A store that finds the files as the program after it would.
+    void LoadAgain() {
+        store = std::make_unique<DictionaryStore>(prompts, interfaceLanguage);
+        store->ProgramFolder = folder.Path();
+        store->LoadDictionary();
+    }
+
     TemporaryFolder folder;
     ScriptedPrompts prompts;
-    std::unique_ptr<DictionaryStore> store = std::make_unique<DictionaryStore>(prompts);
+    int interfaceLanguage = 0;
+    std::unique_ptr<DictionaryStore> store =
+        std::make_unique<DictionaryStore>(prompts, interfaceLanguage);
 };
 
 TEST_F(DictionaryStoreTest, MissingFileGivesTheSampleEntriesAndSavingWritesThem) {
@@ -92,7 +101,7 @@ TEST_F(DictionaryStoreTest, UnreadableFilesGiveTheSampleEntries) {
     }
 }
 
-TEST_F(DictionaryStoreTest, LoadsTheFullestReadableFileAndAddsNothingToIt) {
+TEST_F(DictionaryStoreTest, LoadsTheFullestReadableFileAndTakesOnlyReplacements) {
     std::string bytes;
     for (int i = 0; i < DictionaryStore::SlotCount; ++i)
         bytes += EntryBytes(NumberedWord(100000 + i), "", "m");
@@ -100,9 +109,10 @@ TEST_F(DictionaryStoreTest, LoadsTheFullestReadableFileAndAddsNothingToIt) {
     store->LoadDictionary();
     EXPECT_TRUE(prompts.Asked.empty());
     EXPECT_EQ(store->EntryCount(), DictionaryStore::SlotCount);
-    EXPECT_EQ(store->AddEntry("a", "", "m"), std::nullopt);
-    EXPECT_EQ(store->AddEntry("w100000", "", "changed"), std::nullopt);
-    EXPECT_EQ(store->Entry(0).EntryMeaning(), "m");
+    EXPECT_EQ(store->ImportEntry("a", "", "m"), std::nullopt);
+    EXPECT_EQ(store->ImportEntry("w132550", "", "changed"), DictionaryStore::SlotCount - 1);
+    EXPECT_EQ(store->Entry(DictionaryStore::SlotCount - 1).EntryMeaning(), "changed");
+    EXPECT_EQ(store->EntryCount(), DictionaryStore::SlotCount);
     EXPECT_TRUE(prompts.Asked.empty());
     EXPECT_TRUE(store->DeleteEntry(DictionaryStore::SlotCount - 1));
     EXPECT_EQ(store->EntryCount(), DictionaryStore::SlotCount - 1);
@@ -135,32 +145,100 @@ TEST_F(DictionaryStoreTest, LoadingWritesTheBackupAndChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder.File("NoExtension")));
 }
 
-TEST_F(DictionaryStoreTest, SampleEntriesNeverReplaceAFileWithoutKeepingIt) {
+TEST_F(DictionaryStoreTest, AnotherDictionaryThatFailsFallsBackToReadingTheDefault) {
     const std::string mine = EntryBytes("mine", "", "my word");
     folder.Write(DataFile("User.voc"), mine);
-    folder.Write(DataFile("User.bak"), mine);
     folder.Write(DataFile("Damaged.voc"), "broken");
-    store->DictionaryPath = folder.File("Data/Damaged.voc");
-    store->LoadDictionary();
-    store->SaveDictionary();
-    EXPECT_EQ(folder.Read(DataFile("User.voc")), kSampleBytes);
-    EXPECT_EQ(folder.Read(DataFile("User.old")), mine);
-    EXPECT_EQ(folder.Read(DataFile("User.bak")), mine);
+    const struct {
+        const char* what;
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"unreadable", folder.File("Data/Damaged.voc"), "information: Cannot open Vocabulary"},
+        {"gone", "/media/stick/Words.voc",
+         "information: The dictionary \"/media/stick/Words.voc\" cannot be found. Kelto uses the "
+         "dictionary of its own folder, Data/User.voc."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.Asked.clear();
+        store->DictionaryPath = c.path;
+        store->LoadDictionary();
+        EXPECT_EQ(prompts.Asked, std::vector<std::string>{c.message});
+        EXPECT_EQ(store->DictionaryPath, folder.File("Data/User.voc"));
+        EXPECT_EQ(store->DictionaryName, "User");
+        EXPECT_EQ(Words(), std::vector<std::string>{"mine"});
+        EXPECT_FALSE(store->DictModified());
+        store->AddEntry("new", "", "m");
+        EXPECT_TRUE(store->SaveDictionary());
+        EXPECT_EQ(folder.Read(DataFile("User.voc")).size(), 2 * 203u);
+        EXPECT_EQ(folder.Read(DataFile("Damaged.voc")), "broken");
+        EXPECT_FALSE(std::filesystem::exists(folder.File("Data/User.old")));
+        folder.Write(DataFile("User.voc"), mine);
+    }
+    EXPECT_FALSE(std::filesystem::exists("/media/stick/Words.voc"));
 
-    // Once saved, the store writes over its file as usual.
-    store->AddEntry("d", "", "fourth");
-    store->SaveDictionary();
-    EXPECT_EQ(folder.Read(DataFile("User.old")), mine);
-    EXPECT_EQ(folder.Read(DataFile("User.voc")).size(), 4 * 203u);
+    // With the default missing too, one message is enough.
+    std::filesystem::remove(folder.File("Data/User.voc"));
+    prompts.Asked.clear();
+    store->DictionaryPath = folder.File("Data/Gone.voc");
+    store->LoadDictionary();
+    EXPECT_EQ(prompts.Asked.size(), 1u);
+    EXPECT_EQ(Words(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("Data/Gone.voc")));
 }
 
-TEST_F(DictionaryStoreTest, FailedSaveKeepsTheChanges) {
+TEST_F(DictionaryStoreTest, EachUnreadDefaultDictionaryIsKeptUnderAFreeName) {
+    folder.Write(DataFile("User.old"), "kept before");
+    const struct {
+        const char* damaged;
+        const char* kept;
+        int interfaceLanguage;
+        const char* message;
+    } rounds[] = {
+        {"first damage", "User.old2", 0,
+         "information: The dictionary file User.voc could not be read. It is kept in its folder "
+         "as User.old2, and the new dictionary is saved as User.voc."},
+        {"second damage", "User.old3", 1,
+         "information: Файл словаря User.voc не удалось прочитать. Он сохранен в той же папке "
+         "как User.old3, а новый словарь записан как User.voc."},
+    };
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.damaged);
+        folder.Write(DataFile("User.voc"), round.damaged);
+        interfaceLanguage = round.interfaceLanguage;
+        prompts.Asked.clear();
+        LoadAgain();
+        EXPECT_EQ(prompts.Asked, std::vector<std::string>{"information: Cannot open Vocabulary"});
+        EXPECT_TRUE(store->SaveDictionary());
+        EXPECT_EQ(prompts.Asked.back(), round.message);
+        EXPECT_EQ(folder.Read(DataFile(round.kept)), round.damaged);
+        EXPECT_EQ(folder.Read(DataFile("User.voc")), kSampleBytes);
+
+        // Told once: later saves write over the new file as usual.
+        store->AddEntry("d", "", "fourth");
+        EXPECT_TRUE(store->SaveDictionary());
+        EXPECT_EQ(prompts.Asked.size(), 2u);
+        EXPECT_EQ(folder.Read(DataFile("User.voc")).size(), 4 * 203u);
+    }
+    EXPECT_EQ(folder.Read(DataFile("User.old")), "kept before");
+    EXPECT_EQ(folder.Read(DataFile("User.old2")), "first damage");
+}
+
+TEST_F(DictionaryStoreTest, FailedSaveIsShownAndKeepsTheChanges) {
     LoadWords({"a"});
     store->AddEntry("b", "", "m");
     store->DictionaryPath = folder.File("Missing/User.voc");
-    store->SaveDictionary();
+    EXPECT_FALSE(store->SaveDictionary());
     EXPECT_TRUE(store->DictModified());
-    EXPECT_TRUE(prompts.Asked.empty());
+    ASSERT_EQ(prompts.Asked.size(), 1u);
+    EXPECT_TRUE(prompts.Asked[0].starts_with("information: The dictionary could not be saved: "))
+        << prompts.Asked[0];
+    EXPECT_NE(prompts.Asked[0].find(folder.File("Missing/User.voc")), std::string::npos);
+
+    store->DictionaryPath = folder.File("Data/User.voc");
+    EXPECT_TRUE(store->SaveDictionary());
+    EXPECT_EQ(folder.Read(DataFile("User.voc")).size(), 2 * 203u);
 }
 
 TEST_F(DictionaryStoreTest, AddingAWordInAnotherCaseReplacesTheEntry) {
@@ -210,14 +288,34 @@ TEST_F(DictionaryStoreTest, TextsTooLongForAnEntryAreRefused) {
     }
 }
 
-TEST_F(DictionaryStoreTest, AFullStoreIgnoresAddsSilently) {
+TEST_F(DictionaryStoreTest, AFullStoreTakesReplacementsAndSaysWhenANewWordFindsNoRoom) {
     for (int i = 0; i < DictionaryStore::MaxEntries; ++i)
         store->ImportEntry(NumberedWord(100000 + i), "", "m");
     ASSERT_EQ(store->EntryCount(), DictionaryStore::MaxEntries);
-    EXPECT_EQ(store->AddEntry("new", "", "m"), std::nullopt);
-    EXPECT_EQ(store->AddEntry("w100000", "", "changed"), std::nullopt);
-    EXPECT_EQ(store->Entry(0).EntryMeaning(), "m");
+    const std::string last = NumberedWord(100000 + DictionaryStore::MaxEntries - 1);
+
+    EXPECT_EQ(store->ImportEntry("new", "", "m"), std::nullopt);
+    EXPECT_TRUE(prompts.Asked.empty()) << "imports stay silent";
+    EXPECT_EQ(store->AddEntry(last, "", "changed"), DictionaryStore::MaxEntries - 1);
+    EXPECT_EQ(store->ImportEntry("W100000", "", "imported"), 0);
+    EXPECT_EQ(store->Entry(0).EntryWord(), "W100000");
+    EXPECT_EQ(store->Entry(0).EntryMeaning(), "imported");
+    EXPECT_EQ(store->Entry(DictionaryStore::MaxEntries - 1).EntryMeaning(), "changed");
+    EXPECT_EQ(store->EntryCount(), DictionaryStore::MaxEntries);
     EXPECT_TRUE(prompts.Asked.empty());
+
+    EXPECT_EQ(store->AddEntry("new", "", "m"), std::nullopt);
+    interfaceLanguage = 1;
+    EXPECT_EQ(store->AddEntry("new", "", "m"), std::nullopt);
+    EXPECT_EQ(prompts.Asked,
+              (std::vector<std::string>{
+                  "information: The dictionary is full: no new word can be added. Delete entries "
+                  "you no longer need to make room.",
+                  "information: Словарь заполнен: новое слово добавить нельзя. Удалите ненужные "
+                  "записи, чтобы освободить место."}));
+    EXPECT_EQ(store->EntryCount(), DictionaryStore::MaxEntries);
+    EXPECT_TRUE(store->DeleteEntry(5));
+    EXPECT_EQ(store->AddEntry("new", "", "m"), 0);
 }
 
 TEST_F(DictionaryStoreTest, DeletingMovesTheRestDown) {

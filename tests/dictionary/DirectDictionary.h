@@ -38,8 +38,6 @@ public:
 
     void ImportEntry(std::string_view word, std::string_view transcription,
                      std::string_view meaning) {
-        if (Count >= DictionaryStore::MaxEntries)
-            return;
         word = Trimmed(word);
         transcription = Trimmed(transcription);
         meaning = Trimmed(meaning);
@@ -51,6 +49,9 @@ public:
         while (!Slots[i].IsEmpty() && EntryOrder(Slots[i].EntryWord(), word) < 0)
             ++i;
         if (Slots[i].IsEmpty() || EntryOrder(Slots[i].EntryWord(), word) != 0) {
+            // A full dictionary takes replacements only.
+            if (Count >= DictionaryStore::MaxEntries)
+                return;
             for (int j = Count; j > i; --j)
                 Slots[j] = Slots[j - 1];
             ++Count;

@@ -129,7 +129,7 @@ TEST_F(VocabularyFormTest, FirstShowingLoadsTheDictionaryAndSelectsTheFirstEntry
     EXPECT_EQ(Entries().currentRow(), 0);
     EXPECT_EQ(Meaning(), u"яблоко"_qs);
     EXPECT_EQ(Find<QLineEdit>("transcriptionField").text(), u"'xpl"_qs);
-    EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), folder.File("Data/User.voc"));
+    EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), "Data/User.voc");
     EXPECT_TRUE(Check("mainWindowCheck").isChecked());
     EXPECT_TRUE(prompts.Asked.empty());
 }
@@ -194,7 +194,7 @@ TEST_F(VocabularyFormTest, TextImportWithTheBoxClearedMakesADictionaryNamedAfter
     EXPECT_EQ(Label(), u"Tale - 2 wd."_qs);
     EXPECT_EQ(Entries().item(0)->text(), u"cat"_qs);
     EXPECT_EQ(Meaning(), u"кошка"_qs);
-    EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), folder.File("Data/Tale.voc"));
+    EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), "Data/Tale.voc");
     EXPECT_FALSE(Find<QProgressBar>("importProgress").isVisible());
     EXPECT_TRUE(Find<QLabel>("nameLabel").isVisible());
 
@@ -219,7 +219,7 @@ TEST_F(VocabularyFormTest, TextImportThatIsCancelledOrCannotBeReadChangesNothing
     };
     Click("openButton");
     EXPECT_EQ(Label(), u"User - 4 wd."_qs);
-    EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), folder.File("Data/User.voc"));
+    EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), "Data/User.voc");
     EXPECT_EQ(Entries().count(), 4);
 }
 
@@ -230,10 +230,10 @@ TEST_F(VocabularyFormTest, OpenLoadsAnotherDictionaryAndIgnoresUpperCaseExtensio
     prompts.Files.push_back(folder.File("Data/Other.VOC"));
     Click("openButton");
     EXPECT_EQ(Label(), u"User - 4 wd."_qs);
-    prompts.Files.push_back(folder.File("Data/Small.voc"));
+    prompts.Files.push_back("Data/Small.voc");
     Click("openButton");
     EXPECT_EQ(Label(), u"Small - 1 wd."_qs);
-    EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), folder.File("Data/Small.voc"));
+    EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), "Data/Small.voc");
     EXPECT_EQ(Meaning(), u"киви"_qs);
 }
 
@@ -255,7 +255,7 @@ TEST_F(VocabularyFormTest, NewDictionaryKeepsOrEmptiesTheEntries) {
         EXPECT_EQ(Label(), c.label);
         EXPECT_EQ(Entries().item(0)->text(), c.first);
         EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile),
-                  folder.File("Data/" + name.toStdString() + ".voc"));
+                  "Data/" + name.toStdString() + ".voc");
         form.close();
         EXPECT_TRUE(std::filesystem::exists(folder.File("Data/" + name.toStdString() + ".voc")));
     }
@@ -265,6 +265,121 @@ TEST_F(VocabularyFormTest, NewDictionaryKeepsOrEmptiesTheEntries) {
     runner.User = [](QDialog& dialog) { Press(dialog, "createButton"); };
     Click("newButton");
     EXPECT_EQ(Label(), u"Empty - 1 wd."_qs);
+}
+
+TEST_F(VocabularyFormTest, NewDictionaryRefusesNamesOfFilesThatExistAndNamesThatAreNoFileNames) {
+    const std::string medical =
+        EntryBytes("aorta", "", "a") + EntryBytes("bone", "", "b") + EntryBytes("cell", "", "c");
+    folder.Write("Data/Medical.voc", medical);
+    state.InterfaceLanguage = 1;
+    form.show();
+    std::vector<bool> openAfterRefusal;
+    runner.User = [&](QDialog& dialog) {
+        for (const QString& name : {u"Medical"_qs, u"User"_qs, u"a/b"_qs}) {
+            dialog.findChild<QLineEdit*>(u"nameField"_qs)->setText(name);
+            dialog.findChild<QCheckBox*>(u"addCheck"_qs)->setChecked(false);
+            Press(dialog, "createButton");
+            openAfterRefusal.push_back(dialog.isVisible());
+        }
+        Press(dialog, "cancelButton");
+    };
+    Click("newButton");
+    EXPECT_EQ(openAfterRefusal, (std::vector<bool>{true, true, true}));
+    ASSERT_EQ(prompts.Asked.size(), 3u);
+    EXPECT_EQ(prompts.Asked[0], "information: Словарь с таким названием уже существует. "
+                                "Пожалуйста, выберите другое название.");
+    EXPECT_EQ(prompts.Asked[1], prompts.Asked[0]);
+    EXPECT_NE(prompts.Asked[2], prompts.Asked[0]);
+    EXPECT_EQ(Label(), u"User - 4 wd."_qs);
+    EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), "Data/User.voc");
+
+    form.close();
+    EXPECT_EQ(folder.Read("Data/Medical.voc"), medical);
+    EXPECT_EQ(folder.Read("Data/User.voc"), kUserDictionary);
+}
+
+TEST_F(VocabularyFormTest, TextImportIntoANewDictionaryRefusesTheNameOfAnExistingDictionary) {
+    folder.Write("User.txt", "cat=\xEA\xEE\xF8\xEA\xE0\r\n");
+    form.show();
+    prompts.Files.push_back(folder.File("User.txt"));
+    bool openAfterRefusal = false;
+    runner.User = [&](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>(u"addCheck"_qs)->setChecked(false);
+        Press(dialog, "okButton");
+        openAfterRefusal = dialog.isVisible();
+        Press(dialog, "cancelButton");
+    };
+    Click("openButton");
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(prompts.Asked,
+              (std::vector<std::string>{"open file: ",
+                                        "information: A dictionary named \"User\" already "
+                                        "exists. Add the text to the active dictionary, or give "
+                                        "the text file another name."}));
+    EXPECT_EQ(Label(), u"User - 4 wd."_qs);
+
+    form.close();
+    EXPECT_EQ(folder.Read("Data/User.voc"), kUserDictionary);
+}
+
+TEST_F(VocabularyFormTest, AUtf8TextIsImportedInTheCodePagesOfTheLanguages) {
+    folder.Write("Tale.txt", "cat=кошка\r\n");
+    form.show();
+    prompts.Files.push_back(folder.File("Tale.txt"));
+    runner.User = [](QDialog& dialog) { Press(dialog, "okButton"); };
+    Click("openButton");
+    Search().setText(u"cat"_qs);
+    EXPECT_EQ(Meaning(), u"кошка"_qs);
+    EXPECT_EQ(form.Store().LookupMeaning("cat"), "\xEA\xEE\xF8\xEA\xE0");
+}
+
+TEST_F(VocabularyFormTest, AProgramFolderMovedElsewhereUsesItsOwnDictionary) {
+    const struct {
+        const char* what;
+        std::string line;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {"relative", "Data/User.voc", {}},
+        {"full path of the old place",
+         "/nowhere/kelto/Data/User.voc",
+         {"information: The dictionary \"/nowhere/kelto/Data/User.voc\" cannot be found. Kelto "
+          "uses the dictionary of its own folder, Data/User.voc."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.Asked.clear();
+        state.Settings.SetLine(SettingsLine::DictionaryFile, c.line);
+        TVocabularyForm moved(state, prompts, runner, hooks);
+        moved.show();
+        EXPECT_EQ(prompts.Asked, c.asked);
+        EXPECT_EQ(moved.Store().DictionaryPath, folder.File("Data/User.voc"));
+        EXPECT_EQ(moved.Store().EntryCount(), 4);
+        EXPECT_EQ(state.Settings.Line(SettingsLine::DictionaryFile), "Data/User.voc");
+        moved.close();
+    }
+    EXPECT_FALSE(std::filesystem::exists("/nowhere/kelto"));
+}
+
+TEST_F(VocabularyFormTest, EveryAddToAFullDictionarySaysSoAndReplacementsStillGoIn) {
+    std::string full;
+    for (int i = 0; i < DictionaryStore::MaxEntries; ++i)
+        full += EntryBytes(NumberedWord(100000 + i), "", "m");
+    folder.Write("Data/User.voc", full);
+    state.InterfaceLanguage = 1;
+    VocabularyEditorLink link(form);
+    form.show();
+    Search().setText(u"date"_qs);
+    Click("addButton");
+    link.AddEntry("kiwi", "", "\xEA\xE8\xE2\xE8");
+    const std::string full_ru = "information: Словарь заполнен: новое слово добавить нельзя. "
+                                "Удалите ненужные записи, чтобы освободить место.";
+    EXPECT_EQ(prompts.Asked, (std::vector<std::string>{full_ru, full_ru}));
+    EXPECT_EQ(form.Store().EntryCount(), DictionaryStore::MaxEntries);
+
+    link.AddEntry("W100007", "", "\xEA\xE8\xE2\xE8");
+    EXPECT_EQ(prompts.Asked.size(), 2u);
+    EXPECT_EQ(Entries().item(7)->text(), u"W100007"_qs);
+    EXPECT_EQ(Meaning(), u"киви"_qs);
 }
 
 TEST_F(VocabularyFormTest, CaptureTickTakesTheClipboardOnlyUnderTheCaptureTitle) {
@@ -479,6 +594,53 @@ TEST_F(VocabularyFormTest, DictionaryButtonOfTheMainWindowOpensTheDictionaryBesi
     form.AddEntry("kiwi", "", "\xEA\xE8\xE2\xE8");
     Click(*main.findChild<ImageButton*>(u"exitButton"_qs));
     EXPECT_EQ(folder.Read("Data/User.voc").size(), 6u * 203u);
+}
+
+TEST_F(VocabularyFormTest, TheMainWindowClosedAnyWaySavesTheDictionaryOrSaysWhyNot) {
+    TMainForm main(state, prompts, runner, folder.Path(), true);
+    TrainerWindows windows;
+    windows.Dictionary = &form;
+    main.SetWindows(windows);
+    main.show();
+    form.show();
+    prompts.Asked.clear();
+
+    // The window manager's close, as Alt+F4 or the end of the session.
+    form.AddEntry("fig", "", "\xE8\xED\xE6\xE8\xF0");
+    EXPECT_TRUE(main.close());
+    EXPECT_EQ(folder.Read("Data/User.voc").size(), 5u * 203u);
+    EXPECT_TRUE(prompts.Asked.empty()) << testing::PrintToString(prompts.Asked);
+
+    // A save that fails is shown; the user keeps the program open or ends it without the changes.
+    main.show();
+    form.AddEntry("kiwi", "", "\xEA\xE8\xE2\xE8");
+    // The dictionary's folder is gone, as a removed USB stick.
+    form.Store().DictionaryPath = folder.File("Stick/Words.voc");
+    for (const bool endWithoutChanges : {false, true}) {
+        SCOPED_TRACE(endWithoutChanges);
+        prompts.Asked.clear();
+        prompts.Answers.push_back(endWithoutChanges);
+        EXPECT_EQ(main.close(), endWithoutChanges);
+        ASSERT_EQ(prompts.Asked.size(), 2u) << testing::PrintToString(prompts.Asked);
+        EXPECT_TRUE(prompts.Asked[0].starts_with("information: The dictionary could not be saved"))
+            << prompts.Asked[0];
+        EXPECT_EQ(prompts.Asked[1],
+                  "question: Close Kelto without saving the changes of the dictionary?");
+        EXPECT_TRUE(form.Store().DictModified());
+    }
+    EXPECT_EQ(folder.Read("Data/User.voc").size(), 5u * 203u);
+
+    // The dictionary's close picture ends the program too, the main window hidden beside it;
+    // kept open, the dictionary stays on the screen.
+    main.show();
+    main.hide();
+    form.SetSurroundings({&main, &popUp, {}, {}});
+    form.show();
+    prompts.Answers.push_back(false);
+    Click("closeButton");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(prompts.Asked.back(),
+              "question: Close Kelto without saving the changes of the dictionary?");
 }
 
 } // namespace

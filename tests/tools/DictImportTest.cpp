@@ -253,12 +253,17 @@ TEST(DictEntries, WordsAndMeaningsInCp1251TranscriptionsInKeys) {
     EXPECT_EQ(entries[1].meaning.size(), DictionaryStore::MaxMeaningLength);
 }
 
-TEST(DictEntries, AFullDictionaryKeepsThePreferredWordsFirstThenSingleWords) {
-    ScriptedPrompts prompts;
-    DictionaryStore store(prompts);
+// Ten entries old0 .. old9 with the meaning "old meaning".
+void PutOldWords(DictionaryStore& store) {
     store.Clear();
     for (int i = 0; i < 10; ++i)
         store.ImportEntry("old" + std::to_string(i), "", "old meaning");
+}
+
+TEST(DictEntries, AFullDictionaryKeepsThePreferredWordsFirstThenSingleWords) {
+    ScriptedPrompts prompts;
+    DictionaryStore store(prompts);
+    PutOldWords(store);
     const int room = DictionaryStore::MaxEntries - 10;
 
     std::vector<NewEntry> entries;
@@ -281,18 +286,53 @@ TEST(DictEntries, AFullDictionaryKeepsThePreferredWordsFirstThenSingleWords) {
         ASSERT_LT(EntryOrder(store.Entry(i - 1).EntryWord(), store.Entry(i).EntryWord()), 0);
 }
 
+TEST(DictEntries, ReplacementsGoInHoweverFullTheDictionaryIs) {
+    ScriptedPrompts prompts;
+    DictionaryStore store(prompts);
+    const struct {
+        const char* what;
+        int limit;
+        int filler;
+    } cases[] = {
+        {"the store's own limit", DictionaryStore::MaxEntries, DictionaryStore::MaxEntries - 10},
+        {"a limit below it", 12, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutOldWords(store);
+        store.EntryLimit = c.limit;
+        std::vector<NewEntry> entries;
+        for (int i = 0; i < c.filler; ++i)
+            entries.push_back({"a" + std::to_string(100000 + i), "", "m"});
+        // Words after all the new ones in the dictionary's order.
+        entries.push_back({"OLD9", "", std::string("replaced at ") + c.what});
+        entries.push_back({"old0", "", "replaced too"});
+        AddEntries(store, entries, {});
+        EXPECT_EQ(store.EntryCount(), c.limit);
+        EXPECT_EQ(store.LookupMeaning("old9"), std::string("replaced at ") + c.what);
+        EXPECT_EQ(store.LookupMeaning("old0"), "replaced too");
+    }
+}
+
 TEST(DictImportCommand, ParsesItsOwnWordsAndFiles) {
-    const CliRequest request = DictImport({"out.voc", "in.index", "--prefer", "words"});
+    const CliRequest request =
+        DictImport({"out.voc", "in.index", "--prefer", "words", "--most", "30000"});
     EXPECT_EQ(request.command, CliCommand::DictImport);
     EXPECT_EQ(request.dictionaryPath, "out.voc");
     EXPECT_EQ(request.textPath, "in.index");
     EXPECT_EQ(request.preferredWordsPath, "words");
+    EXPECT_EQ(request.mostEntries, 30000);
+    EXPECT_EQ(DictImport({"out.voc", "in.index"}).mostEntries, std::nullopt);
 
     const std::vector<std::vector<std::string>> wrong = {
         {"dict", "import", "out.gls", "in.txt"},
         {"dict", "import", ".voc", "in.txt"},
         {"dict", "import", "out.voc"},
         {"dict", "import", "out.voc", "in.txt", "--prefer"},
+        {"dict", "import", "out.voc", "in.txt", "--most"},
+        {"dict", "import", "out.voc", "in.txt", "--most", "0"},
+        {"dict", "import", "out.voc", "in.txt", "--most", "32501"},
+        {"dict", "import", "out.voc", "in.txt", "--most", "30k"},
+        {"import", "list.gls", "in.txt", "--most", "10"},
         {"dict", "import", "out.voc", "in.txt", "--lang1", "En"},
         {"dict", "export", "out.voc", "in.txt"},
         {"dict"},
@@ -337,6 +377,15 @@ TEST_F(DictImportFiles, AnExistingDictionaryIsExtendedFromADictDatabaseNamedByAn
         EXPECT_NE(result.output.find("3 entries, 1 of them new"), std::string::npos)
             << result.output;
     }
+}
+
+TEST_F(DictImportFiles, NewWordsStopAtTheMostEntriesAsked) {
+    folder.Write("in.txt", "e=5\nd=4\nc=3\nb=2\na=1\n");
+    const CommandResult result =
+        ImportDictionary(DictImport({dictionary, folder.File("in.txt"), "--most", "3"}));
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const std::vector<StoredEntry> expected = {{"c", "", "3"}, {"d", "", "4"}, {"e", "", "5"}};
+    EXPECT_EQ(ReadEntries(folder.Read("out.voc")), expected);
 }
 
 TEST_F(DictImportFiles, AnUnreadableDictionaryIsLeftAsItIs) {
