@@ -522,7 +522,8 @@ TEST_F(VocabularyFormTest, EditorLinkAddsSearchesAndTakesAwayTheClosingControls)
     EXPECT_EQ(folder.Read("Data/User.voc").size(), 5u * 203u);
 }
 
-TEST_F(VocabularyFormTest, AClosePictureWhoseCloseIsRefusedLeavesTheMainWindowOnScreen) {
+TEST_F(VocabularyFormTest,
+       AClosePictureWhoseCloseIsRefusedLeavesTheMainWindowAndDictionaryOnScreen) {
     TMainForm main(state, prompts, runner, folder.Path(), true);
     BesideMainWindow(main, {});
     // A changed list whose file the user made read-only: the close is refused to keep it.
@@ -533,18 +534,17 @@ TEST_F(VocabularyFormTest, AClosePictureWhoseCloseIsRefusedLeavesTheMainWindowOn
     state.Voc->Modified = true;
     auto& dictionary = *main.findChild<ImageButton*>(u"dictionaryButton"_qs);
 
-    // The dictionary beside the main window.
+    // The dictionary beside the main window: both stay, the dictionary still open.
     main.show();
     Click(dictionary);
     prompts.Answers = {true};
     Click("closeButton");
     EXPECT_TRUE(main.isVisible());
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(dictionary.isEnabled());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(dictionary.isEnabled());
 
     // The dictionary working alone, the main window hidden: the main window comes back, and
     // the dictionary with it.
-    Click(dictionary);
     state.Settings.SetLine(SettingsLine::DictionaryMode, "0");
     main.hide();
     prompts.Answers = {true};
