@@ -3,8 +3,10 @@
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
 #include "shell/TrainerState.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -275,6 +277,50 @@ TEST_F(NewGlosFormTest, PickingAnAvailableListLoadsItAndAddsItBackWithItsProgres
         EXPECT_EQ(folder.Read("Data/Words.gls"), fileBefore);
     }
     EXPECT_TRUE(prompts.Asked.empty());
+}
+
+TEST_F(NewGlosFormTest, OnlyAClickOrEnterOnARowPicksAnAvailableList) {
+    WriteList("Detached", {"De", "Ru", "", 0});
+    WriteList("Other", {"En", "Ru", "Ru", 1});
+    state.Voc->Clear();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClicks(&NameField(), u"Verbs"_qs);
+
+    // Keyboard focus makes a row current, and the arrows move it: neither is a choice.
+    Available().setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(form.focusWidget(), &Available());
+    QTest::keyClick(&Available(), Qt::Key_Down);
+    EXPECT_EQ(Available().currentItem()->text(), u"Other"_qs);
+    EXPECT_EQ(NameField().text(), u"Verbs"_qs);
+    EXPECT_EQ(state.Voc->Name, "");
+    EXPECT_EQ(Box("language1Box").currentText(), u"Lng1"_qs);
+
+    // Enter picks the current row and leaves the dialog open to look at its languages; Enter
+    // again confirms it.
+    QTest::keyClick(&Available(), Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(NameField().text(), u"Other"_qs);
+    EXPECT_EQ(state.Voc->Name, "Other");
+    EXPECT_EQ(state.Voc->Count, 2);
+    EXPECT_EQ(Box("language1Box").currentText(), u"En"_qs);
+    QTest::keyClick(&Available(), Qt::Key_Return);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(state.ListName, "Other");
+
+    // Tabbing in and out on the way to "Create / Add" creates the typed list.
+    state.Voc->Clear();
+    state.Voc->Name.clear();
+    form.show();
+    QTest::keyClicks(&NameField(), u"Verbs"_qs);
+    Available().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&Available(), Qt::Key_Tab);
+    Press("createButton");
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(state.ListName, "Verbs");
+    EXPECT_EQ(state.Voc->Name, "");
+    EXPECT_EQ(state.Voc->Count, 0);
 }
 
 TEST_F(NewGlosFormTest, ADetachedListThatDidNotLoadWholeIsNotWrittenOver) {
