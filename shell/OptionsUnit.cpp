@@ -111,8 +111,13 @@ TOptionsForm::TOptionsForm(TrainerState& state, QWidget* parent) : QDialog(paren
         const int row = language * 4;
         samples->addWidget(title, row + 1, 2);
         samples->addWidget(box, row + 2, 2);
-        connect(box, &QComboBox::editTextChanged, this,
-                [this, language](const QString& text) { ChangeCharset(language, text); });
+        // The user's choice counts, even of the name the box shows already; so does each typed
+        // change. A text the window sets itself changes nothing.
+        const auto change = [this, language](const QString& text) {
+            ChangeCharset(language, text);
+        };
+        connect(box, &QComboBox::textActivated, this, change);
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, change);
     }
     samples_[2].languageLabel->setText(QStringLiteral("Trans/Comm"));
     samples->setRowStretch(kSampleCount * 4, 1);

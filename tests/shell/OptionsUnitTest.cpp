@@ -3,7 +3,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
 #include "shell/TrainerState.h"
+#include "tests/support/QtPrinters.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -54,8 +56,14 @@ protected:
         QTest::mouseClick(FontList().viewport(), Qt::LeftButton, {},
                           FontList().visualItemRect(items.front()).center());
     }
+    // As the user chooses: the box's list opened, the row marked and Enter pressed.
     void ChooseCharset(int n, const char* name) {
-        CharsetBox(n).setCurrentIndex(CharsetBox(n).findText(QString::fromUtf8(name)));
+        QComboBox& box = CharsetBox(n);
+        box.showPopup();
+        QAbstractItemView& rows = *box.view();
+        rows.setCurrentIndex(rows.model()->index(box.findText(QString::fromUtf8(name)), 0));
+        QTest::keyClick(&rows, Qt::Key_Return);
+        ASSERT_FALSE(rows.isVisible());
     }
     void TypeCharset(int n, const char* text) {
         QLineEdit& edit = *CharsetBox(n).lineEdit();
@@ -96,9 +104,9 @@ TEST_F(OptionsFormTest, ShowsTheFontsTheLanguagesAndDefaultCharsetEachTime) {
     EXPECT_EQ(state.Settings.Line(SettingsLine::Charset1), "1");
 
     // "DefFont" shows the title's font and stays "DefFont" unless another font is picked.
+    ChooseCharset(1, "GREEK_CHARSET");
     form.hide();
     state.Font2 = "DefFont";
-    ChooseCharset(1, "GREEK_CHARSET");
     form.show();
     EXPECT_EQ(CharsetBox(1).currentText(), u"DEFAULT_CHARSET"_qs);
     EXPECT_EQ(Sample(2).font().family(), u"Title Sans"_qs);
@@ -198,6 +206,20 @@ TEST_F(OptionsFormTest, ACharacterSetTakesEffectAtOnceEvenWhenCancelled) {
     EXPECT_EQ(state.Charset2, 238);
     EXPECT_EQ(state.Settings.Line(SettingsLine::Charset2), "238");
     EXPECT_EQ(state.Charset1, 204);
+}
+
+TEST_F(OptionsFormTest, ChoosingTheCharacterSetTheListAlreadyShowsSetsItToo) {
+    state.Charset1 = 204;
+    state.Charset2 = 238;
+    state.Settings.SetLineInteger(SettingsLine::Charset1, 204);
+    state.Settings.SetLineInteger(SettingsLine::Charset2, 238);
+    form.show();
+    ChooseCharset(1, "DEFAULT_CHARSET");
+    EXPECT_EQ(state.Charset1, 1);
+    EXPECT_EQ(state.Settings.Line(SettingsLine::Charset1), "1");
+    ChooseCharset(2, "DEFAULT_CHARSET");
+    EXPECT_EQ(state.Charset2, 1);
+    EXPECT_EQ(state.Settings.Line(SettingsLine::Charset2), "1");
 }
 
 TEST_F(OptionsFormTest, ATypedTextThatNamesNoCharacterSetKeepsTheOneInForceAndWritesItAgain) {
