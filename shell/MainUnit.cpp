@@ -13,6 +13,7 @@
 #include "resources/ThemeLayout.h"
 #include "shell/Descriptions.h"
 #include "shell/IconUnit.h"
+#include "shell/InstalledFonts.h"
 #include "shell/InterfaceLanguage.h"
 #include "shell/ProgramFonts.h"
 #include "shell/RestoreActions.h"
@@ -508,10 +509,7 @@ void TMainForm::RegisterFonts() {
 }
 
 void TMainForm::ForgetUnknownFonts() {
-    std::vector<std::string> families;
-    for (const QString& family : QFontDatabase::families())
-        families.push_back(family.toStdString());
-    TrainerStartUp::ForgetUnknownFonts(state_, families);
+    TrainerStartUp::ForgetUnknownFonts(state_, InstalledFontFamilies());
 }
 
 void TMainForm::ShowTitleText(const QString& text) {

@@ -2,6 +2,8 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
+#include "shell/InstalledFonts.h"
+#include "shell/SettingsFontName.h"
 #include "shell/TrainerState.h"
 #include "tests/support/QtPrinters.h"
 
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -71,7 +74,15 @@ protected:
         QTest::keyClicks(&edit, QString::fromUtf8(text));
     }
 
-    const QStringList families = QFontDatabase::families();
+    // As the font database lists them: a family that several foundries make once per foundry.
+    const QStringList installed = QFontDatabase::families();
+    // As the font list shows them.
+    const QStringList families = [] {
+        QStringList listed;
+        for (const std::string& family : SettingsFontFamilies(InstalledFontFamilies()))
+            listed << QString::fromStdString(family);
+        return listed;
+    }();
     FixedClock clock{0};
     ScriptedPrompts prompts;
     TrainerState state{clock, prompts};
@@ -81,7 +92,6 @@ protected:
 TEST_F(OptionsFormTest, ShowsTheFontsTheLanguagesAndDefaultCharsetEachTime) {
     state.Charset1 = 204;
     form.show();
-    EXPECT_EQ(FontList().count(), families.size());
     EXPECT_EQ(Sample(1).font().family(), u"Font One"_qs);
     EXPECT_EQ(Sample(2).font().family(), u"Font Two"_qs);
     EXPECT_EQ(Sample(3).font().family(), u"RidediviZI"_qs);
@@ -113,6 +123,30 @@ TEST_F(OptionsFormTest, ShowsTheFontsTheLanguagesAndDefaultCharsetEachTime) {
     EXPECT_EQ(FontLabel(2), u"Font: Title Sans"_qs);
     Press("saveButton");
     EXPECT_EQ(state.Font2, "DefFont");
+}
+
+TEST_F(OptionsFormTest, ListsEachFamilyOnceAsTheSettingsNameItAndWholeInEitherLanguage) {
+    for (int language : {0, 1}) {
+        state.InterfaceLanguage = language;
+        form.show();
+        QCoreApplication::sendPostedEvents();
+        QStringList rows;
+        for (int row = 0; row < FontList().count(); ++row)
+            rows << FontList().item(row)->text();
+        for (const QString& entry : installed) {
+            const QString family = entry.left(entry.lastIndexOf(u" ["_qs));
+            EXPECT_EQ(rows.count(family), 1) << entry.toStdString();
+            EXPECT_TRUE(entry == family || !rows.contains(entry)) << entry.toStdString();
+        }
+        EXPECT_LE(FontList().sizeHintForColumn(0), FontList().viewport()->width());
+        EXPECT_FALSE(FontList().horizontalScrollBar()->isVisible());
+        form.hide();
+    }
+    // A font the settings name with a foundry, as the list once offered it, is found in the list.
+    state.Font1 = families[1].toStdString() + " [urw]";
+    form.show();
+    ASSERT_NE(FontList().currentItem(), nullptr);
+    EXPECT_EQ(FontList().currentItem()->text(), families[1]);
 }
 
 TEST_F(OptionsFormTest, ALongFontNameLeavesTheWindowItsSize) {
