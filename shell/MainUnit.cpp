@@ -279,6 +279,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     const Settings& settings = state_.Settings;
     PlaceWindow(*this, settings.Line(SettingsLine::Left), settings.Line(SettingsLine::Top));
     TrainerStartUp::PrepareShow(state_, title_->font().family().toStdString());
+    qtTranslation_.Follow(state_.InterfaceLanguage);
     PaintedWindow::showEvent(event);
     if (!state_.StandardDpi) {
         prompts_.Information("Please change the system font before start Kelto");
@@ -492,6 +493,7 @@ void TMainForm::ShowVoice() {
 
 void TMainForm::ToggleInterfaceLanguage() {
     interfaceLanguage_->setText(QString::fromStdString(kelto::ToggleInterfaceLanguage(state_)));
+    qtTranslation_.Follow(state_.InterfaceLanguage);
 }
 
 void TMainForm::RegisterFonts() {
