@@ -65,6 +65,17 @@ protected:
                           Available().visualItemRect(items.front()).center());
     }
     void TypeName(const char* name) { NameField().setText(QString::fromUtf8(name)); }
+    // Keyboard focus reaches the widgets of the active window only.
+    void ShowActive() {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    void TabIntoAvailable() {
+        for (int field = 0; field < 8 && form.focusWidget() != &Available(); ++field)
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(form.focusWidget(), &Available());
+    }
 
     // A list file with two words whose progress is under way, written by the store.
     void WriteList(const std::string& name, const WordListFixture& list) {
@@ -283,14 +294,11 @@ TEST_F(NewGlosFormTest, OnlyAClickOrEnterOnARowPicksAnAvailableList) {
     WriteList("Detached", {"De", "Ru", "", 0});
     WriteList("Other", {"En", "Ru", "Ru", 1});
     state.Voc->Clear();
-    form.show();
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ShowActive();
     QTest::keyClicks(&NameField(), u"Verbs"_qs);
 
     // Keyboard focus makes a row current, and the arrows move it: neither is a choice.
-    Available().setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(form.focusWidget(), &Available());
+    TabIntoAvailable();
     QTest::keyClick(&Available(), Qt::Key_Down);
     EXPECT_EQ(Available().currentItem()->text(), u"Other"_qs);
     EXPECT_EQ(NameField().text(), u"Verbs"_qs);
@@ -312,9 +320,9 @@ TEST_F(NewGlosFormTest, OnlyAClickOrEnterOnARowPicksAnAvailableList) {
     // Tabbing in and out on the way to "Create / Add" creates the typed list.
     state.Voc->Clear();
     state.Voc->Name.clear();
-    form.show();
+    ShowActive();
     QTest::keyClicks(&NameField(), u"Verbs"_qs);
-    Available().setFocus(Qt::TabFocusReason);
+    TabIntoAvailable();
     QTest::keyClick(&Available(), Qt::Key_Tab);
     Press("createButton");
     EXPECT_EQ(form.result(), QDialog::Accepted);

@@ -248,12 +248,13 @@ TEST_F(OptionsFormTest, ChoosingTheCharacterSetTheListAlreadyShowsSetsItToo) {
     state.Settings.SetLineInteger(SettingsLine::Charset1, 204);
     state.Settings.SetLineInteger(SettingsLine::Charset2, 238);
     form.show();
-    ChooseCharset(1, "DEFAULT_CHARSET");
-    EXPECT_EQ(state.Charset1, 1);
-    EXPECT_EQ(state.Settings.Line(SettingsLine::Charset1), "1");
-    ChooseCharset(2, "DEFAULT_CHARSET");
-    EXPECT_EQ(state.Charset2, 1);
-    EXPECT_EQ(state.Settings.Line(SettingsLine::Charset2), "1");
+    for (int n : {1, 2}) {
+        ChooseCharset(n, "DEFAULT_CHARSET");
+        EXPECT_EQ(n == 1 ? state.Charset1 : state.Charset2, 1) << n;
+        EXPECT_EQ(state.Settings.Line(n == 1 ? SettingsLine::Charset1 : SettingsLine::Charset2),
+                  "1")
+            << n;
+    }
 }
 
 TEST_F(OptionsFormTest, ATypedTextThatNamesNoCharacterSetKeepsTheOneInForceAndWritesItAgain) {
