@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -130,11 +131,11 @@ TNewGlosForm::TNewGlosForm(TrainerState& state, Prompts& prompts, QWidget* paren
     SetCaptions();
     resize(sizeHint().expandedTo(QSize(520, 300)));
 
-    // A click picks a list even when it is the current one again; the keys move the current one.
+    // Only a click or Enter on a row picks a list. The current row is no guide: keyboard focus
+    // alone makes the first row current, and the arrows only move it.
     connect(availableList_, &QListWidget::itemClicked, this,
             [this](const QListWidgetItem* item) { PickAvailableList(item); });
-    connect(availableList_, &QListWidget::currentItemChanged, this,
-            [this](const QListWidgetItem* item) { PickAvailableList(item); });
+    availableList_->installEventFilter(this);
     connect(createButton_, &QPushButton::clicked, this, [this] { CreateOrAdd(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { reject(); });
 }
@@ -182,13 +183,25 @@ void TNewGlosForm::OfferDetachedLists() {
         availableList_->addItem(QString::fromStdString(name));
 }
 
-void TNewGlosForm::PickAvailableList(const QListWidgetItem* item) {
+bool TNewGlosForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == availableList_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        // Enter on a row not yet picked picks it and stays, so that its languages can be seen;
+        // on the picked row it goes on to "Create / Add".
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            PickAvailableList(availableList_->currentItem()))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TNewGlosForm::PickAvailableList(const QListWidgetItem* item) {
     if (item == nullptr)
-        return;
+        return false;
     const QString name = item->text();
     const std::string listName = name.toStdString();
     if (listName == loadedName_ && nameField_->text() == name)
-        return;
+        return false;
     nameField_->setText(name);
     TVoc& voc = *state_.Voc;
     voc.Name = listName;
@@ -201,6 +214,7 @@ void TNewGlosForm::PickAvailableList(const QListWidgetItem* item) {
     // phonetic font when it is added back.
     thirdColumnBox_->setEditText(voc.HasComment == 0 ? QString::fromUtf8(kTranscription)
                                                      : HeaderText(voc.CommentLanguage));
+    return true;
 }
 
 void TNewGlosForm::CreateOrAdd() {

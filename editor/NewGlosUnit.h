@@ -38,12 +38,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetCaptions();
     void OfferDetachedLists();
     void CentreOnDesktop();
-    void PickAvailableList(const QListWidgetItem* item);
+    // Loads the list a row names into the open list; false when that list is already the one
+    // picked and named in the name field.
+    bool PickAvailableList(const QListWidgetItem* item);
     void CreateOrAdd();
 
     TrainerState& state_;

@@ -13,6 +13,7 @@
 #include "resources/ThemeLayout.h"
 #include "shell/Descriptions.h"
 #include "shell/IconUnit.h"
+#include "shell/InstalledFonts.h"
 #include "shell/InterfaceLanguage.h"
 #include "shell/ProgramFonts.h"
 #include "shell/RestoreActions.h"
@@ -278,6 +279,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     const Settings& settings = state_.Settings;
     PlaceWindow(*this, settings.Line(SettingsLine::Left), settings.Line(SettingsLine::Top));
     TrainerStartUp::PrepareShow(state_, title_->font().family().toStdString());
+    qtTranslation_.Follow(state_.InterfaceLanguage);
     PaintedWindow::showEvent(event);
     if (!state_.StandardDpi) {
         prompts_.Information("Please change the system font before start Kelto");
@@ -495,6 +497,7 @@ void TMainForm::ShowVoice() {
 
 void TMainForm::ToggleInterfaceLanguage() {
     interfaceLanguage_->setText(QString::fromStdString(kelto::ToggleInterfaceLanguage(state_)));
+    qtTranslation_.Follow(state_.InterfaceLanguage);
 }
 
 void TMainForm::RegisterFonts() {
@@ -512,10 +515,7 @@ void TMainForm::RegisterFonts() {
 }
 
 void TMainForm::ForgetUnknownFonts() {
-    std::vector<std::string> families;
-    for (const QString& family : QFontDatabase::families())
-        families.push_back(family.toStdString());
-    TrainerStartUp::ForgetUnknownFonts(state_, families);
+    TrainerStartUp::ForgetUnknownFonts(state_, InstalledFontFamilies());
 }
 
 void TMainForm::ShowTitleText(const QString& text) {

@@ -5,6 +5,7 @@
 #include "platform/ui/PaintedWindow.h"
 #include "shell/ListActions.h"
 #include "shell/MenuState.h"
+#include "shell/QtTranslation.h"
 #include "shell/TrainerStartUp.h"
 
 #include <array>
@@ -127,6 +128,8 @@ private:
     TrainerWindows windows_;
     // Font files added to the program's fonts already; each is added once per run.
     std::set<std::string> registeredFonts_;
+    // Qt's own texts follow the interface language.
+    QtTranslation qtTranslation_;
 
     QLabel* title_;
     QLabel* listTitle_;

@@ -4,19 +4,22 @@
 #include "platform/ui/InterfaceText.h"
 #include "platform/ui/ListText.h"
 #include "shell/CharsetChoice.h"
+#include "shell/InstalledFonts.h"
 #include "shell/SettingsFontName.h"
 #include "shell/TrainerState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kelto {
 
@@ -28,6 +31,7 @@ constexpr const char* kDefaultCharsetName = "DEFAULT_CHARSET";
 // The languages' codes are header texts of the list, in the program's own code page.
 constexpr int kHeaderCharset = 1;
 constexpr int kSamplePointSize = 13;
+constexpr int kFontListWidth = 190;
 
 template <typename Widget> Widget* Named(Widget* widget, const QString& objectName) {
     widget->setObjectName(objectName);
@@ -63,7 +67,7 @@ TOptionsForm::TOptionsForm(TrainerState& state, QWidget* parent) : QDialog(paren
     heading_->setFont(headingFont);
     fontListTitle_ = Named(new QLabel(this), QStringLiteral("fontListTitle"));
     fontList_ = Named(new QListWidget(this), QStringLiteral("fontList"));
-    fontList_->setMinimumWidth(190);
+    fontList_->setMinimumWidth(kFontListWidth);
 
     auto* samples = new QGridLayout;
     samples->setColumnStretch(0, 1);
@@ -111,8 +115,13 @@ TOptionsForm::TOptionsForm(TrainerState& state, QWidget* parent) : QDialog(paren
         const int row = language * 4;
         samples->addWidget(title, row + 1, 2);
         samples->addWidget(box, row + 2, 2);
-        connect(box, &QComboBox::editTextChanged, this,
-                [this, language](const QString& text) { ChangeCharset(language, text); });
+        // The user's choice counts, even of the name the box shows already; so does each typed
+        // change. A text the window sets itself changes nothing.
+        const auto change = [this, language](const QString& text) {
+            ChangeCharset(language, text);
+        };
+        connect(box, &QComboBox::textActivated, this, change);
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, change);
     }
     samples_[2].languageLabel->setText(QStringLiteral("Trans/Comm"));
     samples->setRowStretch(kSampleCount * 4, 1);
@@ -162,8 +171,15 @@ void TOptionsForm::showEvent(QShowEvent* event) {
     {
         const QSignalBlocker quiet(fontList_);
         fontList_->clear();
-        fontList_->addItems(QFontDatabase::families());
+        for (const std::string& family : SettingsFontFamilies(InstalledFontFamilies()))
+            fontList_->addItem(QString::fromStdString(family));
     }
+    // Wide enough for every name beside the vertical scroll bar, however long the captions of
+    // the interface language: a horizontal one would cut the names and cover the last row.
+    fontList_->setMinimumWidth(
+        std::max(kFontListWidth, fontList_->sizeHintForColumn(0) +
+                                     fontList_->verticalScrollBar()->sizeHint().width() +
+                                     2 * fontList_->frameWidth()));
     SetCaptions();
     SetSampleFont(0, state_.Font1);
     SetSampleFont(1, state_.Font2);
@@ -207,8 +223,11 @@ void TOptionsForm::SetSampleFont(int index, std::string fontName) {
 
 void TOptionsForm::ShowTickedSampleFontInList() {
     const QSignalBlocker quiet(fontList_);
-    const QString family = QString::fromStdString(SettingsFontName(
-        samples_[static_cast<std::size_t>(ticked_)].fontName, state_.DefaultFontName));
+    const std::string fontName = SettingsFontName(
+        samples_[static_cast<std::size_t>(ticked_)].fontName, state_.DefaultFontName);
+    // The settings may name a font with the foundry an earlier choice gave it.
+    const std::string_view listed = FamilyWithoutFoundry(fontName);
+    const QString family = QString::fromUtf8(listed.data(), static_cast<qsizetype>(listed.size()));
     const QList<QListWidgetItem*> items = fontList_->findItems(family, Qt::MatchExactly);
     if (items.isEmpty()) {
         fontList_->clearSelection();

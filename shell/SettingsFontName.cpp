@@ -3,11 +3,30 @@
 #include "shell/Settings.h"
 
 #include <algorithm>
+#include <set>
 
 namespace kelto {
 
 std::string SettingsFontName(std::string_view line, const std::string& defaultFontName) {
     return line == Settings::kDefaultFont ? defaultFontName : std::string(line);
+}
+
+std::string_view FamilyWithoutFoundry(std::string_view entry) {
+    const std::size_t foundry = entry.rfind(" [");
+    if (foundry == 0 || foundry == std::string_view::npos || !entry.ends_with(']'))
+        return entry;
+    return entry.substr(0, foundry);
+}
+
+std::vector<std::string> SettingsFontFamilies(const std::vector<std::string>& installedFamilies) {
+    std::vector<std::string> families;
+    std::set<std::string_view> listed;
+    for (const std::string& entry : installedFamilies) {
+        const std::string_view family = FamilyWithoutFoundry(entry);
+        if (listed.insert(family).second)
+            families.emplace_back(family);
+    }
+    return families;
 }
 
 bool IsKnownFontName(std::string_view name, const std::vector<std::string>& installedFamilies) {
@@ -17,7 +36,10 @@ bool IsKnownFontName(std::string_view name, const std::vector<std::string>& inst
                           [&](char a, char b) { return lower(a) == lower(b); });
     };
     return name == Settings::kDefaultFont ||
-           std::any_of(installedFamilies.begin(), installedFamilies.end(), sameName);
+           std::any_of(installedFamilies.begin(), installedFamilies.end(),
+                       [&](const std::string& entry) {
+                           return sameName(entry) || sameName(FamilyWithoutFoundry(entry));
+                       });
 }
 
 } // namespace kelto

@@ -3,8 +3,10 @@
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
 #include "shell/TrainerState.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,6 +65,17 @@ protected:
                           Available().visualItemRect(items.front()).center());
     }
     void TypeName(const char* name) { NameField().setText(QString::fromUtf8(name)); }
+    // Keyboard focus reaches the widgets of the active window only.
+    void ShowActive() {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    void TabIntoAvailable() {
+        for (int field = 0; field < 8 && form.focusWidget() != &Available(); ++field)
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(form.focusWidget(), &Available());
+    }
 
     // A list file with two words whose progress is under way, written by the store.
     void WriteList(const std::string& name, const WordListFixture& list) {
@@ -275,6 +288,47 @@ TEST_F(NewGlosFormTest, PickingAnAvailableListLoadsItAndAddsItBackWithItsProgres
         EXPECT_EQ(folder.Read("Data/Words.gls"), fileBefore);
     }
     EXPECT_TRUE(prompts.Asked.empty());
+}
+
+TEST_F(NewGlosFormTest, OnlyAClickOrEnterOnARowPicksAnAvailableList) {
+    WriteList("Detached", {"De", "Ru", "", 0});
+    WriteList("Other", {"En", "Ru", "Ru", 1});
+    state.Voc->Clear();
+    ShowActive();
+    QTest::keyClicks(&NameField(), u"Verbs"_qs);
+
+    // Keyboard focus makes a row current, and the arrows move it: neither is a choice.
+    TabIntoAvailable();
+    QTest::keyClick(&Available(), Qt::Key_Down);
+    EXPECT_EQ(Available().currentItem()->text(), u"Other"_qs);
+    EXPECT_EQ(NameField().text(), u"Verbs"_qs);
+    EXPECT_EQ(state.Voc->Name, "");
+    EXPECT_EQ(Box("language1Box").currentText(), u"Lng1"_qs);
+
+    // Enter picks the current row and leaves the dialog open to look at its languages; Enter
+    // again confirms it.
+    QTest::keyClick(&Available(), Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(NameField().text(), u"Other"_qs);
+    EXPECT_EQ(state.Voc->Name, "Other");
+    EXPECT_EQ(state.Voc->Count, 2);
+    EXPECT_EQ(Box("language1Box").currentText(), u"En"_qs);
+    QTest::keyClick(&Available(), Qt::Key_Return);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(state.ListName, "Other");
+
+    // Tabbing in and out on the way to "Create / Add" creates the typed list.
+    state.Voc->Clear();
+    state.Voc->Name.clear();
+    ShowActive();
+    QTest::keyClicks(&NameField(), u"Verbs"_qs);
+    TabIntoAvailable();
+    QTest::keyClick(&Available(), Qt::Key_Tab);
+    Press("createButton");
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(state.ListName, "Verbs");
+    EXPECT_EQ(state.Voc->Name, "");
+    EXPECT_EQ(state.Voc->Count, 0);
 }
 
 TEST_F(NewGlosFormTest, ADetachedListThatDidNotLoadWholeIsNotWrittenOver) {

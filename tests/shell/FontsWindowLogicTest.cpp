@@ -26,8 +26,29 @@ TEST(SettingsFontNameTest, DefFontStandsForTheTitleFont) {
     EXPECT_EQ(SettingsFontName("deffont", "Title Sans"), "deffont");
 }
 
+TEST(SettingsFontNameTest, EachFamilyIsListedOnceWithoutItsFoundries) {
+    // As the font database lists a family that several foundries make: once per foundry, the
+    // foundry's name as the font gives it (trailing blank included).
+    const std::vector<std::string> installed = {
+        "C059 [UKWN]",
+        "C059 [urw]",
+        "DejaVu Sans",
+        "Nimbus Sans [UKWN]",
+        "Nimbus Sans [URW ]",
+        "Nimbus Sans [urw]",
+        "Nimbus Sans Narrow [urw]",
+        "Odd [Name]x",
+        "[Bracketed]",
+    };
+    EXPECT_EQ(SettingsFontFamilies(installed),
+              (std::vector<std::string>{"C059", "DejaVu Sans", "Nimbus Sans", "Nimbus Sans Narrow",
+                                        "Odd [Name]x", "[Bracketed]"}));
+    EXPECT_TRUE(SettingsFontFamilies({}).empty());
+}
+
 TEST(SettingsFontNameTest, OnlyDefFontAndInstalledFamiliesAreKnown) {
-    const std::vector<std::string> installed = {"DejaVu Sans", "Kelto Basic Cr"};
+    const std::vector<std::string> installed = {"DejaVu Sans", "Kelto Basic Cr",
+                                                "Nimbus Sans [URW ]", "Nimbus Sans [urw]"};
     struct Case {
         std::string name;
         bool known;
@@ -37,6 +58,13 @@ TEST(SettingsFontNameTest, OnlyDefFontAndInstalledFamiliesAreKnown) {
         {"DejaVu Sans", true},
         {"dejavu SANS", true},
         {"Kelto Basic Cr", true},
+        // A family that several foundries make, as the fonts window names it, and as it named
+        // it before with a foundry.
+        {"Nimbus Sans", true},
+        {"nimbus sans", true},
+        {"Nimbus Sans [urw]", true},
+        {"Nimbus", false},
+        {"Nimbus Sans [", false},
         {"DejaVu", false},
         {"DejaVu Sans ", false},
         {"", false},

@@ -10,6 +10,7 @@
 #include "platform/ui/CaptionColour.h"
 #include "platform/ui/HitArea.h"
 #include "platform/ui/ImageButton.h"
+#include "platform/ui/QtPrompts.h"
 #include "platform/ui/ScriptedModalRunner.h"
 #include "shell/HelpUnit.h"
 #include "shell/IconUnit.h"
@@ -18,9 +19,12 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -270,6 +274,41 @@ TEST_F(MainWindowTest, TheLanguageLabelSwitchesDescriptionsAndQuestions) {
                       Qt::LeftButton);
     EXPECT_EQ(Text("interfaceLanguage"), QStringLiteral("En"));
     EXPECT_EQ(state.Settings.Line(SettingsLine::InterfaceLanguage), "0");
+}
+
+// The texts of the Yes and No buttons of a question that the program's own prompts ask.
+QStringList QuestionButtonTexts() {
+    QStringList texts;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&texts] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            texts << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+            box->button(QMessageBox::No)->click();
+        },
+        Qt::QueuedConnection);
+    QtPrompts().Question("Do you want to save chages in Food?");
+    return texts;
+}
+
+TEST_F(MainWindowTest, QtsOwnButtonsSpeakTheInterfaceLanguage) {
+    const QStringList english = {u"&Yes"_qs, u"&No"_qs};
+    const QStringList russian = {u"&Да"_qs, u"&Нет"_qs};
+    folder.Write("Data/Vocab.ini", SettingsWith(SettingsLine::InterfaceLanguage, "1"));
+    StartAndShow();
+    EXPECT_EQ(QuestionButtonTexts(), russian);
+    const auto clickLanguageLabel = [this] {
+        QTest::mouseClick(form->findChild<QLabel*>(QStringLiteral("interfaceLanguage")),
+                          Qt::LeftButton);
+    };
+    clickLanguageLabel();
+    EXPECT_EQ(QuestionButtonTexts(), english);
+    clickLanguageLabel();
+    EXPECT_EQ(QuestionButtonTexts(), russian);
+    // Qt's texts are the trainer's while it runs.
+    form.reset();
+    EXPECT_EQ(QuestionButtonTexts(), english);
 }
 
 TEST_F(MainWindowTest, NewRunsTheDialogAndCreatesTheList) {

@@ -2,8 +2,12 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
+#include "shell/InstalledFonts.h"
+#include "shell/SettingsFontName.h"
 #include "shell/TrainerState.h"
+#include "tests/support/QtPrinters.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -54,8 +59,14 @@ protected:
         QTest::mouseClick(FontList().viewport(), Qt::LeftButton, {},
                           FontList().visualItemRect(items.front()).center());
     }
+    // As the user chooses: the box's list opened, the row marked and Enter pressed.
     void ChooseCharset(int n, const char* name) {
-        CharsetBox(n).setCurrentIndex(CharsetBox(n).findText(QString::fromUtf8(name)));
+        QComboBox& box = CharsetBox(n);
+        box.showPopup();
+        QAbstractItemView& rows = *box.view();
+        rows.setCurrentIndex(rows.model()->index(box.findText(QString::fromUtf8(name)), 0));
+        QTest::keyClick(&rows, Qt::Key_Return);
+        ASSERT_FALSE(rows.isVisible());
     }
     void TypeCharset(int n, const char* text) {
         QLineEdit& edit = *CharsetBox(n).lineEdit();
@@ -63,7 +74,15 @@ protected:
         QTest::keyClicks(&edit, QString::fromUtf8(text));
     }
 
-    const QStringList families = QFontDatabase::families();
+    // As the font database lists them: a family that several foundries make once per foundry.
+    const QStringList installed = QFontDatabase::families();
+    // As the font list shows them.
+    const QStringList families = [] {
+        QStringList listed;
+        for (const std::string& family : SettingsFontFamilies(InstalledFontFamilies()))
+            listed << QString::fromStdString(family);
+        return listed;
+    }();
     FixedClock clock{0};
     ScriptedPrompts prompts;
     TrainerState state{clock, prompts};
@@ -73,7 +92,6 @@ protected:
 TEST_F(OptionsFormTest, ShowsTheFontsTheLanguagesAndDefaultCharsetEachTime) {
     state.Charset1 = 204;
     form.show();
-    EXPECT_EQ(FontList().count(), families.size());
     EXPECT_EQ(Sample(1).font().family(), u"Font One"_qs);
     EXPECT_EQ(Sample(2).font().family(), u"Font Two"_qs);
     EXPECT_EQ(Sample(3).font().family(), u"RidediviZI"_qs);
@@ -96,15 +114,39 @@ TEST_F(OptionsFormTest, ShowsTheFontsTheLanguagesAndDefaultCharsetEachTime) {
     EXPECT_EQ(state.Settings.Line(SettingsLine::Charset1), "1");
 
     // "DefFont" shows the title's font and stays "DefFont" unless another font is picked.
+    ChooseCharset(1, "GREEK_CHARSET");
     form.hide();
     state.Font2 = "DefFont";
-    ChooseCharset(1, "GREEK_CHARSET");
     form.show();
     EXPECT_EQ(CharsetBox(1).currentText(), u"DEFAULT_CHARSET"_qs);
     EXPECT_EQ(Sample(2).font().family(), u"Title Sans"_qs);
     EXPECT_EQ(FontLabel(2), u"Font: Title Sans"_qs);
     Press("saveButton");
     EXPECT_EQ(state.Font2, "DefFont");
+}
+
+TEST_F(OptionsFormTest, ListsEachFamilyOnceAsTheSettingsNameItAndWholeInEitherLanguage) {
+    for (int language : {0, 1}) {
+        state.InterfaceLanguage = language;
+        form.show();
+        QCoreApplication::sendPostedEvents();
+        QStringList rows;
+        for (int row = 0; row < FontList().count(); ++row)
+            rows << FontList().item(row)->text();
+        for (const QString& entry : installed) {
+            const QString family = entry.left(entry.lastIndexOf(u" ["_qs));
+            EXPECT_EQ(rows.count(family), 1) << entry.toStdString();
+            EXPECT_TRUE(entry == family || !rows.contains(entry)) << entry.toStdString();
+        }
+        EXPECT_LE(FontList().sizeHintForColumn(0), FontList().viewport()->width());
+        EXPECT_FALSE(FontList().horizontalScrollBar()->isVisible());
+        form.hide();
+    }
+    // A font the settings name with a foundry, as the list once offered it, is found in the list.
+    state.Font1 = families[1].toStdString() + " [urw]";
+    form.show();
+    ASSERT_NE(FontList().currentItem(), nullptr);
+    EXPECT_EQ(FontList().currentItem()->text(), families[1]);
 }
 
 TEST_F(OptionsFormTest, ALongFontNameLeavesTheWindowItsSize) {
@@ -198,6 +240,21 @@ TEST_F(OptionsFormTest, ACharacterSetTakesEffectAtOnceEvenWhenCancelled) {
     EXPECT_EQ(state.Charset2, 238);
     EXPECT_EQ(state.Settings.Line(SettingsLine::Charset2), "238");
     EXPECT_EQ(state.Charset1, 204);
+}
+
+TEST_F(OptionsFormTest, ChoosingTheCharacterSetTheListAlreadyShowsSetsItToo) {
+    state.Charset1 = 204;
+    state.Charset2 = 238;
+    state.Settings.SetLineInteger(SettingsLine::Charset1, 204);
+    state.Settings.SetLineInteger(SettingsLine::Charset2, 238);
+    form.show();
+    for (int n : {1, 2}) {
+        ChooseCharset(n, "DEFAULT_CHARSET");
+        EXPECT_EQ(n == 1 ? state.Charset1 : state.Charset2, 1) << n;
+        EXPECT_EQ(state.Settings.Line(n == 1 ? SettingsLine::Charset1 : SettingsLine::Charset2),
+                  "1")
+            << n;
+    }
 }
 
 TEST_F(OptionsFormTest, ATypedTextThatNamesNoCharacterSetKeepsTheOneInForceAndWritesItAgain) {
