@@ -27,9 +27,11 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -92,7 +94,7 @@ TGlossaryForm::TGlossaryForm(TrainerState& state, Prompts& prompts, TWordListFor
     connect(readingTimer_, &QTimer::timeout, this,
             [this] { RunGuardedAction([this] { ReadNextWord(); }); });
 
-    wordListText_.WordsAdded = [this] { RefillList(); };
+    wordListText_.WordsAdded = [this] { ShowImportedWords(); };
 }
 
 void TGlossaryForm::SetDictionary(DictionaryLink* dictionary) {
@@ -346,20 +348,30 @@ void TGlossaryForm::hideEvent(QHideEvent* event) {
 }
 
 bool TGlossaryForm::eventFilter(QObject* watched, QEvent* event) {
-    // A click into a field makes it the current one; the press goes on to the field.
-    if (watched == wordField_ || watched == thirdColumnField_ || watched == meaningField_) {
+    if (const std::optional<int> field = FieldOf(watched)) {
+        // However a field gets the focus (a click, Tab, Enter), it becomes the current one, so
+        // the phonetic keys serve the third column as soon as it has the caret. A click into
+        // the word field, even one that has the focus already, searches as the user types.
+        if (event->type() == QEvent::FocusIn)
+            SwitchKeyboard(*field);
         if (event->type() == QEvent::MouseButtonPress) {
-            if (watched == wordField_) {
+            if (*field == EditorField::Word)
                 searchMode_ = true;
-                SwitchKeyboard(EditorField::Word);
-            } else {
-                SwitchKeyboard(watched == thirdColumnField_ ? EditorField::ThirdColumn
-                                                            : EditorField::Meaning);
-            }
+            SwitchKeyboard(*field);
         }
         return false;
     }
     return PaintedWindow::eventFilter(watched, event);
+}
+
+std::optional<int> TGlossaryForm::FieldOf(const QObject* widget) const {
+    if (widget == wordField_)
+        return EditorField::Word;
+    if (widget == thirdColumnField_)
+        return EditorField::ThirdColumn;
+    if (widget == meaningField_)
+        return EditorField::Meaning;
+    return std::nullopt;
 }
 
 void TGlossaryForm::SetCaptions() {
@@ -414,6 +426,16 @@ void TGlossaryForm::RefillList() {
         wordList_->addItem(ListTextToQString(voc.Records[k].Word(), state_.Charset1));
     wordList_->setCurrentRow(-1);
     ShowCount();
+}
+
+void TGlossaryForm::ShowImportedWords() {
+    RefillList();
+    // The import may have replaced the word in the fields: they show its new texts, so that
+    // going through them with Enter does not store the old version again.
+    if (const std::uint16_t imported = FindEqualWord(*state_.Voc, WordText())) {
+        SelectWord(imported);
+        LoadWord(imported, true);
+    }
 }
 
 void TGlossaryForm::ShowCount() {

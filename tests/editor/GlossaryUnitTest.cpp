@@ -401,6 +401,47 @@ TEST_F(GlossaryFormTest, PhoneticKeysTypeOnlyIntoTheThirdColumn) {
     }
 }
 
+TEST_F(GlossaryFormTest, AFieldReachedByTheKeyboardIsTheCurrentOneForThePhoneticKeys) {
+    Show();
+    QApplication::setActiveWindow(&editor);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    Field("wordField").setFocus();
+    QTest::keyClick(&Field("wordField"), Qt::Key_Tab);
+    ASSERT_TRUE(Field("thirdColumnField").hasFocus());
+    PressKey(u"keyk"_qs);
+    EXPECT_EQ(Field("thirdColumnField").text(), u"'xplk"_qs);
+
+    // Back to the word field by Shift+Tab: the keys rest again.
+    QTest::keyClick(&Field("thirdColumnField"), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(Field("wordField").hasFocus());
+    PressKey(u"keyx"_qs);
+    EXPECT_EQ(Field("thirdColumnField").text(), u"'xplk"_qs);
+}
+
+TEST_F(GlossaryFormTest, WordsTypedInARowWithEnterReplaceTheTextsOfTheFields) {
+    Show();
+    QApplication::setActiveWindow(&editor);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    Type("wordField", u"bird"_qs);
+    for (const auto& [field, text] : {std::pair{"wordField", u""_qs},
+                                      {"thirdColumnField", u"bE:d"_qs},
+                                      {"meaningField", u"ptica"_qs},
+                                      {"wordField", u"date"_qs},
+                                      {"thirdColumnField", u"deIt"_qs},
+                                      {"meaningField", u"data"_qs}}) {
+        if (!text.isEmpty()) {
+            ASSERT_TRUE(Field(field).hasFocus()) << field;
+            QTest::keyClicks(&Field(field), text);
+        }
+        Enter(field);
+    }
+    EXPECT_EQ(Words(), (std::vector<std::string>{"apple", "banana", "bird", "cherry", "date"}));
+    EXPECT_EQ(state.Voc->Records[3].Transcription(), "bE:d");
+    EXPECT_EQ(state.Voc->Records[3].Meaning(), "ptica");
+    EXPECT_EQ(state.Voc->Records[5].Transcription(), "deIt");
+    EXPECT_EQ(state.Voc->Records[5].Meaning(), "data");
+}
+
 TEST_F(GlossaryFormTest, ALanguageWithoutKeyboardLayoutLeavesTheKeyboardBoxClearedAndDisabled) {
     state.ListLanguage1 = "Lng1";
     Show();
@@ -436,6 +477,35 @@ TEST_F(GlossaryFormTest, ExportHandsTheTextLinesToTheTextWindowAndImportRefreshe
     EXPECT_EQ(wordListText.TextMode, TWordListForm::Mode::Import);
     EXPECT_EQ(ListItems(), (QStringList{u"apple"_qs, u"solo"_qs, u"zebra"_qs}));
     EXPECT_EQ(Text("recordCount"), u"3 records"_qs);
+}
+
+TEST_F(GlossaryFormTest, AnImportThatReplacesTheWordInTheFieldsShowsItsNewTexts) {
+    Show();
+    ASSERT_EQ(ShownNow(), (Shown{0, u"apple"_qs, u"'xpl"_qs, u"яблоко"_qs}));
+    runner.User = [&](QDialog&) {
+        std::string word = "Apple";
+        std::string transcription = "'Apl";
+        std::string meaning = "\xFF\xE1\xEB\xEE\xEA\xE8"; // яблоки
+        state.Voc->AddWord(word, transcription, meaning);
+        word = "aardvark";
+        transcription.clear();
+        meaning.clear();
+        state.Voc->AddWord(word, transcription, meaning);
+        wordListText.WordsAdded();
+    };
+    Click("importButton");
+    EXPECT_EQ(ShownNow(), (Shown{1, u"Apple"_qs, u"'Apl"_qs, u"яблоки"_qs}));
+
+    // Enter through the fields stores the imported texts, not the old ones.
+    Enter("wordField");
+    Enter("thirdColumnField");
+    Enter("meaningField");
+    EXPECT_EQ(state.Voc->Records[2].Transcription(), "'Apl");
+
+    // Fields holding a word the list does not have keep what the user typed.
+    Type("wordField", u"kiwi"_qs);
+    Click("importButton");
+    EXPECT_EQ(Field("wordField").text(), u"kiwi"_qs);
 }
 
 TEST_F(GlossaryFormTest, MainGoesBackAndCloseAsksTheProgramToEndBothKeepingThePosition) {
