@@ -301,6 +301,12 @@ void TGlossaryForm::done(int result) {
 }
 
 void TGlossaryForm::showEvent(QShowEvent* event) {
+    // Minimised and restored by the window system, the editor keeps its place and what the user
+    // was typing.
+    if (event->spontaneous()) {
+        PaintedWindow::showEvent(event);
+        return;
+    }
     const Settings& settings = state_.Settings;
     SetCaptions();
     ApplyButtonStates();
@@ -341,6 +347,10 @@ void TGlossaryForm::showEvent(QShowEvent* event) {
 }
 
 void TGlossaryForm::hideEvent(QHideEvent* event) {
+    if (event->spontaneous()) {
+        PaintedWindow::hideEvent(event);
+        return;
+    }
     const WindowPositionTexts position = PositionTextsOf(*this);
     state_.Settings.SetLine(SettingsLine::Left, position.left);
     state_.Settings.SetLine(SettingsLine::Top, position.top);

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -275,6 +276,12 @@ bool TMainForm::ScreenHasStandardDpi() {
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
+    // A restore by the window system (from the taskbar) is no hand-over: the window stays where
+    // the user left it.
+    if (event->spontaneous()) {
+        PaintedWindow::showEvent(event);
+        return;
+    }
     const Settings& settings = state_.Settings;
     PlaceWindow(*this, settings.Line(SettingsLine::Left), settings.Line(SettingsLine::Top));
     TrainerStartUp::PrepareShow(state_, title_->font().family().toStdString());

@@ -567,6 +567,17 @@ TEST_F(GlossaryFormTest, MinimisingShowsTheIconWindowWhichBringsTheEditorBack) {
 }
 
 // The editor's own modal run goes on behind the icon window until the user leaves with "main".
+TEST_F(GlossaryFormTest, ARestoreByTheWindowSystemKeepsThePlaceAndTheTyping) {
+    Show();
+    editor.move(300, 200);
+    Type("wordField", u"kiwi"_qs);
+    editor.setWindowState(Qt::WindowMinimized);
+    editor.setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(editor.pos(), QPoint(300, 200));
+    EXPECT_EQ(Field("wordField").text(), u"kiwi"_qs);
+    EXPECT_EQ(state.Settings.Line(SettingsLine::Left), "40");
+}
+
 TEST_F(GlossaryFormTest, AMinimisedEditorStaysInItsModalRun) {
     QtModalRunner modal;
     TIconForm icon;
