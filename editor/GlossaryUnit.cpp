@@ -286,7 +286,7 @@ void TGlossaryForm::setVisible(bool visible) {
     // Hiding a dialog ends its modal run, which would hand control back to the main window
     // while the editor waits behind the icon window.
     if (!visible && minimising_) {
-        QWidget::setVisible(false);
+        HideKeepingModalRun();
         return;
     }
     PaintedWindow::setVisible(visible);
@@ -351,9 +351,7 @@ void TGlossaryForm::hideEvent(QHideEvent* event) {
         PaintedWindow::hideEvent(event);
         return;
     }
-    const WindowPositionTexts position = PositionTextsOf(*this);
-    state_.Settings.SetLine(SettingsLine::Left, position.left);
-    state_.Settings.SetLine(SettingsLine::Top, position.top);
+    state_.Settings.SetWindowPosition(LeftTop(ScreenPosition()));
     PaintedWindow::hideEvent(event);
 }
 

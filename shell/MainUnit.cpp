@@ -304,7 +304,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // The settings are written even when the list cannot be saved, and a list that cannot be
     // saved keeps the program open, so that no change is lost with it.
-    RunGuardedAction([this] { startUp_.WriteSettings(state_, x(), y()); });
+    RunGuardedAction([this] { startUp_.WriteSettings(state_, LeftTop(ScreenPosition())); });
     bool listKept = true;
     if (state_.Voc->Modified) {
         listKept = RunGuarded(prompts_, [this] {
@@ -435,9 +435,7 @@ void TMainForm::RunGuardedAction(const std::function<void()>& action) {
 }
 
 void TMainForm::RememberPosition() {
-    const WindowPositionTexts position = PositionTextsOf(*this);
-    state_.Settings.SetLine(SettingsLine::Left, position.left);
-    state_.Settings.SetLine(SettingsLine::Top, position.top);
+    state_.Settings.SetWindowPosition(LeftTop(ScreenPosition()));
 }
 
 void TMainForm::Minimise() {

@@ -1,6 +1,7 @@
 #include "platform/ui/PaintedWindow.h"
 
 #include "platform/ui/WindowOutline.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -17,6 +18,27 @@ PaintedWindow::PaintedWindow(QSize size, const QPolygon& outline, const QImage& 
 
 void PaintedWindow::AddDragHandle(QWidget* handle) {
     handle->installEventFilter(this);
+}
+
+std::optional<QPoint> PaintedWindow::ScreenPosition() const {
+    return isVisible() ? ReportedPosition(*this) : hiddenAt_;
+}
+
+void PaintedWindow::setVisible(bool visible) {
+    if (!visible)
+        ReadPositionBeforeHiding();
+    QDialog::setVisible(visible);
+}
+
+void PaintedWindow::HideKeepingModalRun() {
+    ReadPositionBeforeHiding();
+    QWidget::setVisible(false);
+}
+
+void PaintedWindow::ReadPositionBeforeHiding() {
+    // Once the window is hidden the window system no longer reports its place.
+    if (isVisible())
+        hiddenAt_ = ReportedPosition(*this);
 }
 
 void PaintedWindow::paintEvent(QPaintEvent*) {

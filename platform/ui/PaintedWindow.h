@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPolygon>
+#include <optional>
 
 namespace kelto {
 
@@ -20,7 +21,18 @@ public:
     // strip).
     void AddDragHandle(QWidget* handle);
 
+    // Where the window is on screen, as the window system reports it: asked now while the window
+    // is visible, else as it was just before the program hid it. Nothing for a window never
+    // shown: a position that was not read is never written anywhere.
+    std::optional<QPoint> ScreenPosition() const;
+
+    void setVisible(bool visible) override;
+
 protected:
+    // Hides the window without ending its modal run, as a minimised window that waits behind
+    // the icon window does.
+    void HideKeepingModalRun();
+
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -29,7 +41,10 @@ protected:
 private:
     void StartMove();
 
+    void ReadPositionBeforeHiding();
+
     QImage background_;
+    std::optional<QPoint> hiddenAt_;
 };
 
 } // namespace kelto
