@@ -35,16 +35,22 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void StartMove();
+    // A press on the background or a drag handle moves the window while the button is held;
+    // its release ends the move.
+    void PressToMove();
+    void ReleaseMove();
 
     void ReadPositionBeforeHiding();
 
     QImage background_;
     std::optional<QPoint> hiddenAt_;
+    bool moveButtonHeld_ = false;
+    bool moveStarted_ = false;
 };
 
 } // namespace kelto
