@@ -1,5 +1,6 @@
 #include "editor/GlossaryUnit.h"
 
+#include "editor/DictionaryLink.h"
 #include "editor/WordListUnit.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
@@ -533,6 +534,133 @@ TEST_F(GlossaryFormTest, MainGoesBackAndCloseAsksTheProgramToEndBothKeepingThePo
     }
 }
 
+// The dictionary window as the editor sees it: open or not, and what the editor asked of it.
+class RecordingDictionary final : public DictionaryLink {
+public:
+    struct Entry {
+        std::string word;
+        std::string transcription;
+        std::string meaning;
+        friend bool operator==(const Entry&, const Entry&) = default;
+        friend std::ostream& operator<<(std::ostream& out, const Entry& e) {
+            return out << e.word << " [" << e.transcription << "] " << e.meaning;
+        }
+    };
+
+    bool Open = true;
+    std::vector<std::string> Steps;
+    std::vector<Entry> Added;
+    std::vector<std::string> Searched;
+
+    bool DictionaryOpen() const override { return Open; }
+    void ShowBesideEditor() override { Steps.emplace_back("beside"); }
+    void HideWithEditor() override { Steps.emplace_back("hide"); }
+    void CloseWithEditor() override { Steps.emplace_back("close"); }
+    void SaveIfModified() override { Steps.emplace_back("save"); }
+    void AddEntry(const std::string& word, const std::string& transcription,
+                  const std::string& meaning) override {
+        Added.push_back({word, transcription, meaning});
+    }
+    void SetSearchText(const std::string& word) override { Searched.push_back(word); }
+};
+
+class EditorBesideDictionaryTest : public GlossaryFormTest {
+protected:
+    EditorBesideDictionaryTest() { editor.SetDictionary(&dictionary); }
+
+    RecordingDictionary dictionary;
+};
+
+TEST_F(EditorBesideDictionaryTest, AnOpenDictionaryStandsBesideTheEditorWithAddWorking) {
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        dictionary.Open = open;
+        dictionary.Steps.clear();
+        Show();
+        EXPECT_EQ(dictionary.Steps,
+                  open ? std::vector<std::string>{"beside"} : std::vector<std::string>{});
+        EXPECT_EQ(Find<QCheckBox>(u"automaticDictionary"_qs).isEnabled(), open);
+        EXPECT_EQ(Button(u"addButton"_qs).isEnabled(), open);
+        editor.hide();
+    }
+}
+
+TEST_F(EditorBesideDictionaryTest, StoredAndAddedWordsReachTheDictionaryWithoutAComment) {
+    struct Case {
+        const char* thirdColumnFont;
+        const char* commentLanguage;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {kPhoneticFontName.data(), "", "bE:d"},
+        {"Serif", "En", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.thirdColumnFont);
+        state.ThirdColumnFont = c.thirdColumnFont;
+        state.ListCommentLanguage = c.commentLanguage;
+        dictionary.Added.clear();
+        Show();
+        const auto typeWord = [&](const QString& word) {
+            Type("wordField", word);
+            Type("thirdColumnField", u" bE:d "_qs);
+            Type("meaningField", u"ptica"_qs);
+        };
+
+        // Storing adds to the dictionary only while the box is ticked.
+        typeWord(u"bird"_qs);
+        Enter("meaningField");
+        Find<QCheckBox>(u"automaticDictionary"_qs).setChecked(true);
+        typeWord(u"crow"_qs);
+        Enter("meaningField");
+        Find<QCheckBox>(u"automaticDictionary"_qs).setChecked(false);
+        // "add" takes the fields as they are, trimmed.
+        typeWord(u" dove "_qs);
+        Click("addButton");
+        EXPECT_EQ(dictionary.Added, (std::vector<RecordingDictionary::Entry>{
+                                        {"crow", c.kept, "ptica"}, {"dove", c.kept, "ptica"}}));
+        editor.hide();
+    }
+}
+
+TEST_F(EditorBesideDictionaryTest, TheSearchFieldFollowsTheWordFieldWhileTheUserTypes) {
+    Show();
+    Type("wordField", u" ban"_qs);
+    EXPECT_EQ(dictionary.Searched.back(), "ban");
+    // A word shown by a click in the list is no typing: the dictionary keeps its search.
+    const std::size_t searches = dictionary.Searched.size();
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {},
+                      List().visualItemRect(List().item(2)).center());
+    EXPECT_EQ(dictionary.Searched.size(), searches);
+
+    dictionary.Open = false;
+    Type("wordField", u"cherry"_qs);
+    EXPECT_EQ(dictionary.Searched.size(), searches);
+}
+
+TEST_F(EditorBesideDictionaryTest, TheDictionaryHidesAndClosesWithTheEditor) {
+    editor.ShowIconWindow = [&] { dictionary.Steps.emplace_back("icon"); };
+    Show();
+    dictionary.Steps.clear();
+    Click("minimiseButton");
+    EXPECT_EQ(dictionary.Steps, (std::vector<std::string>{"hide", "icon"}));
+
+    struct Case {
+        const char* button;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"mainButton", {"beside", "close"}},
+        {"closeButton", {"beside", "save", "close"}},
+    };
+    for (const Case& c : cases) {
+        dictionary.Steps.clear();
+        runner.User = [&](QDialog&) { Click(c.button); };
+        runner.Run(editor);
+        EXPECT_EQ(dictionary.Steps, c.steps) << c.button;
+    }
+}
+
 // The program's wiring of the icon window for the editor.
 void UseIconWindow(TGlossaryForm& editor, TIconForm& icon, ModalRunner& runner) {
     editor.ShowIconWindow = [&icon, &runner] {
@@ -566,7 +694,6 @@ TEST_F(GlossaryFormTest, MinimisingShowsTheIconWindowWhichBringsTheEditorBack) {
     EXPECT_EQ(editor.pos(), QPoint(70, 80));
 }
 
-// The editor's own modal run goes on behind the icon window until the user leaves with "main".
 TEST_F(GlossaryFormTest, ARestoreByTheWindowSystemKeepsThePlaceAndTheTyping) {
     Show();
     editor.move(300, 200);
@@ -578,6 +705,7 @@ TEST_F(GlossaryFormTest, ARestoreByTheWindowSystemKeepsThePlaceAndTheTyping) {
     EXPECT_EQ(state.Settings.Line(SettingsLine::Left), "40");
 }
 
+// The editor's own modal run goes on behind the icon window until the user leaves with "main".
 TEST_F(GlossaryFormTest, AMinimisedEditorStaysInItsModalRun) {
     QtModalRunner modal;
     TIconForm icon;
