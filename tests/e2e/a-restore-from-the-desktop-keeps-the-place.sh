@@ -5,15 +5,8 @@
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
 
-position_of() {
-    xdotool getwindowgeometry "$1" | sed -n 's/^ *Position: \([0-9-]*,[0-9-]*\).*/\1/p'
-}
-
 if [ "${1:-}" = --on-screen ]; then
-    kelto=$2
-    "$kelto" >trainer.log 2>&1 &
-    trainer=$!
-    main=$(wait_for_window "$trainer")
+    start_trainer "$2"
     # The settings' first place for the main window.
     [ "$(position_of "$main")" = 32,55 ] || fail "the trainer did not start at 32,55"
     xdotool windowmove --sync "$main" 300 200
@@ -22,9 +15,7 @@ if [ "${1:-}" = --on-screen ]; then
     main=$(wait_for_window "$trainer")
     at=$(position_of "$main")
     [ "$at" = 300,200 ] || fail "the restored window is at $at, not at 300,200"
-    # Exit, the last button of the right-hand column.
-    xdotool mousemove --window "$main" 581 292 click 1
-    wait_for_end "$trainer" "the trainer after Exit"
+    exit_trainer "$main"
     exit 0
 fi
 

@@ -6,15 +6,8 @@
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
 
-position_of() {
-    xdotool getwindowgeometry "$1" | sed -n 's/^ *Position: \([0-9-]*,[0-9-]*\).*/\1/p'
-}
-
 if [ "${1:-}" = --on-screen ]; then
-    kelto=$2
-    "$kelto" >trainer.log 2>&1 &
-    trainer=$!
-    main=$(wait_for_window "$trainer")
+    start_trainer "$2"
     xdotool windowactivate --sync "$main"
     xdotool windowmove --sync "$main" 200 150
     # The background below the top strip, and the title.
@@ -41,9 +34,7 @@ if [ "${1:-}" = --on-screen ]; then
     [ -n "$moved" ] || fail "dragging the background did not move the window"
 
     xdotool windowmove --sync "$main" 200 150
-    # Exit, the last button of the right-hand column.
-    xdotool mousemove --window "$main" 581 292 click 1
-    wait_for_end "$trainer" "the trainer after Exit"
+    exit_trainer "$main"
     exit 0
 fi
 

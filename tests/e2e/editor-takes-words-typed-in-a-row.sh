@@ -7,16 +7,9 @@ set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
 
 if [ "${1:-}" = --on-screen ]; then
-    kelto=$2
-    "$kelto" >trainer.log 2>&1 &
-    trainer=$!
-    main=$(wait_for_window "$trainer")
+    start_trainer "$2"
     xdotool windowactivate --sync "$main"
-    # The first name of the catalogue, then WORD LIST, the first button of the right-hand column.
-    xdotool mousemove --window "$main" 60 80 click --repeat 2 1
-    main=$(wait_for_window "$trainer" '^Kelto - Animals$')
-    xdotool mousemove --window "$main" 581 58 click 1
-    editor=$(wait_for_window "$trainer" '^Kelto$')
+    open_editor
     xdotool windowactivate --sync "$editor"
     # Into the word field, which shows the first word, cat: its text is replaced.
     xdotool mousemove --window "$editor" 245 56 click 1 key ctrl+a
@@ -29,8 +22,7 @@ if [ "${1:-}" = --on-screen ]; then
     main=$(wait_for_window "$trainer" '^Kelto - Animals$')
     xdotool windowactivate --sync "$main"
     xdotool mousemove --window "$main" 318 17 click 1
-    xdotool mousemove --window "$main" 581 292 click 1
-    wait_for_end "$trainer" "the trainer after Exit"
+    exit_trainer "$main"
     exit 0
 fi
 
@@ -40,15 +32,11 @@ cli=$(readlink -f "${2:?$usage}")
 need_tools xdotool
 
 enter_program_folder
-printf 'cat [kxt]  =  кошка\n' >words.txt
-"$cli" import Data/Animals.gls words.txt --lang1 En --lang2 Ru >/dev/null 2>&1
-printf 'Animals\r\n' >Data/Vocab.lst
-
+make_animals_list "$cli" 'cat [kxt]  =  кошка'
 run_on_screen --wm "$kelto"
 
 "$cli" export Data/Animals.gls words-after.txt >/dev/null 2>&1 || fail "the list cannot be read"
 expected=$(printf 'ant [xnt]  =  muravej\r\nbird [bE:d]  =  ptica\r\n')
-actual=$(head -n 2 words-after.txt)
-[ "$actual" = "$expected" ] || fail "the list holds '$(cat words-after.txt)'"
+[ "$(head -n 2 words-after.txt)" = "$expected" ] || fail "the list holds '$(cat words-after.txt)'"
 [ "$(wc -l <words-after.txt)" -eq 3 ] || fail "the list holds '$(cat words-after.txt)'"
 echo "PASS"
