@@ -27,9 +27,11 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -92,7 +94,7 @@ TGlossaryForm::TGlossaryForm(TrainerState& state, Prompts& prompts, TWordListFor
     connect(readingTimer_, &QTimer::timeout, this,
             [this] { RunGuardedAction([this] { ReadNextWord(); }); });
 
-    wordListText_.WordsAdded = [this] { RefillList(); };
+    wordListText_.WordsAdded = [this] { ShowImportedWords(); };
 }
 
 void TGlossaryForm::SetDictionary(DictionaryLink* dictionary) {
@@ -284,7 +286,7 @@ void TGlossaryForm::setVisible(bool visible) {
     // Hiding a dialog ends its modal run, which would hand control back to the main window
     // while the editor waits behind the icon window.
     if (!visible && minimising_) {
-        QWidget::setVisible(false);
+        HideKeepingModalRun();
         return;
     }
     PaintedWindow::setVisible(visible);
@@ -299,6 +301,12 @@ void TGlossaryForm::done(int result) {
 }
 
 void TGlossaryForm::showEvent(QShowEvent* event) {
+    // Minimised and restored by the window system, the editor keeps its place and what the user
+    // was typing.
+    if (event->spontaneous()) {
+        PaintedWindow::showEvent(event);
+        return;
+    }
     const Settings& settings = state_.Settings;
     SetCaptions();
     ApplyButtonStates();
@@ -339,27 +347,39 @@ void TGlossaryForm::showEvent(QShowEvent* event) {
 }
 
 void TGlossaryForm::hideEvent(QHideEvent* event) {
-    const WindowPositionTexts position = PositionTextsOf(*this);
-    state_.Settings.SetLine(SettingsLine::Left, position.left);
-    state_.Settings.SetLine(SettingsLine::Top, position.top);
+    if (event->spontaneous()) {
+        PaintedWindow::hideEvent(event);
+        return;
+    }
+    state_.Settings.SetWindowPosition(LeftTop(ScreenPosition()));
     PaintedWindow::hideEvent(event);
 }
 
 bool TGlossaryForm::eventFilter(QObject* watched, QEvent* event) {
-    // A click into a field makes it the current one; the press goes on to the field.
-    if (watched == wordField_ || watched == thirdColumnField_ || watched == meaningField_) {
+    if (const std::optional<int> field = FieldOf(watched)) {
+        // However a field gets the focus (a click, Tab, Enter), it becomes the current one, so
+        // the phonetic keys serve the third column as soon as it has the caret. A click into
+        // the word field, even one that has the focus already, searches as the user types.
+        if (event->type() == QEvent::FocusIn)
+            SwitchKeyboard(*field);
         if (event->type() == QEvent::MouseButtonPress) {
-            if (watched == wordField_) {
+            if (*field == EditorField::Word)
                 searchMode_ = true;
-                SwitchKeyboard(EditorField::Word);
-            } else {
-                SwitchKeyboard(watched == thirdColumnField_ ? EditorField::ThirdColumn
-                                                            : EditorField::Meaning);
-            }
+            SwitchKeyboard(*field);
         }
         return false;
     }
     return PaintedWindow::eventFilter(watched, event);
+}
+
+std::optional<int> TGlossaryForm::FieldOf(const QObject* widget) const {
+    if (widget == wordField_)
+        return EditorField::Word;
+    if (widget == thirdColumnField_)
+        return EditorField::ThirdColumn;
+    if (widget == meaningField_)
+        return EditorField::Meaning;
+    return std::nullopt;
 }
 
 void TGlossaryForm::SetCaptions() {
@@ -414,6 +434,16 @@ void TGlossaryForm::RefillList() {
         wordList_->addItem(ListTextToQString(voc.Records[k].Word(), state_.Charset1));
     wordList_->setCurrentRow(-1);
     ShowCount();
+}
+
+void TGlossaryForm::ShowImportedWords() {
+    RefillList();
+    // The import may have replaced the word in the fields: they show its new texts, so that
+    // going through them with Enter does not store the old version again.
+    if (const std::uint16_t imported = FindEqualWord(*state_.Voc, WordText())) {
+        SelectWord(imported);
+        LoadWord(imported, true);
+    }
 }
 
 void TGlossaryForm::ShowCount() {

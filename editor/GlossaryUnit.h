@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -63,6 +64,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Which of the three fields the widget is: EditorField, or nothing for another widget.
+    std::optional<int> FieldOf(const QObject* widget) const;
     void BuildFields();
     void BuildButtons();
     void BuildPhoneticKeyboard();
@@ -74,6 +77,7 @@ private:
 
     // The list box and the fields.
     void RefillList();
+    void ShowImportedWords();
     void ShowCount();
     void SelectWord(std::uint16_t number);
     std::uint16_t SelectedWord() const;

@@ -22,6 +22,15 @@ std::uint16_t FindWordPosition(const TVoc& voc, std::string_view typed) {
     return std::min(candidate, voc.Count);
 }
 
+std::uint16_t FindEqualWord(const TVoc& voc, std::string_view word) {
+    // The first word the text is not greater than is the equal one, if the list holds it.
+    const std::uint16_t position = FindWordPosition(voc, word);
+    if (position == 0 ||
+        AnsiLowerCase(Trimmed(word)) != AnsiLowerCase(Trimmed(voc.Records[position].Word())))
+        return 0;
+    return position;
+}
+
 std::uint16_t SelectionAfterDelete(std::uint16_t deleted, std::uint16_t remaining) {
     if (remaining == 0)
         return 0;

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -276,6 +277,12 @@ bool TMainForm::ScreenHasStandardDpi() {
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
+    // A restore by the window system (from the taskbar) is no hand-over: the window stays where
+    // the user left it.
+    if (event->spontaneous()) {
+        PaintedWindow::showEvent(event);
+        return;
+    }
     const Settings& settings = state_.Settings;
     PlaceWindow(*this, settings.Line(SettingsLine::Left), settings.Line(SettingsLine::Top));
     TrainerStartUp::PrepareShow(state_, title_->font().family().toStdString());
@@ -299,7 +306,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // The settings are written even when the list cannot be saved, and a list that cannot be
     // saved keeps the program open, so that no change is lost with it.
-    RunGuardedAction([this] { startUp_.WriteSettings(state_, x(), y()); });
+    RunGuardedAction([this] { startUp_.WriteSettings(state_, LeftTop(ScreenPosition())); });
     bool listKept = true;
     if (state_.Voc->Modified) {
         listKept = RunGuarded(prompts_, [this] {
@@ -434,9 +441,7 @@ void TMainForm::RunGuardedAction(const std::function<void()>& action) {
 }
 
 void TMainForm::RememberPosition() {
-    const WindowPositionTexts position = PositionTextsOf(*this);
-    state_.Settings.SetLine(SettingsLine::Left, position.left);
-    state_.Settings.SetLine(SettingsLine::Top, position.top);
+    state_.Settings.SetWindowPosition(LeftTop(ScreenPosition()));
 }
 
 void TMainForm::Minimise() {

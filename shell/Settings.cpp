@@ -99,6 +99,13 @@ void Settings::SetLineInteger(int number, int value) {
     SetLine(number, std::to_string(value));
 }
 
+void Settings::SetWindowPosition(std::optional<std::pair<int, int>> leftTop) {
+    if (!leftTop)
+        return;
+    SetLineInteger(SettingsLine::Left, leftTop->first);
+    SetLineInteger(SettingsLine::Top, leftTop->second);
+}
+
 void Settings::RepairAtStartUp() {
     const auto repairPosition = [this](int number, int limit) {
         const std::optional<int> value = LineAsInteger(number);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kelto {
@@ -56,6 +57,9 @@ public:
     // The line as an integer, or nothing when it is not one (see ParseDecimalInteger).
     std::optional<int> LineAsInteger(int number) const;
     void SetLineInteger(int number, int value);
+    // Lines 8 and 9 := the left and top of the main window or a window in its place. A position
+    // that could not be read leaves the lines as they are.
+    void SetWindowPosition(std::optional<std::pair<int, int>> leftTop);
 
     const std::vector<std::string>& Lines() const { return lines_; }
 

@@ -55,14 +55,14 @@ void TrainerStartUp::ForgetUnknownFonts(TrainerState& state,
         state.Settings.SetLine(SettingsLine::CommentFont, std::string(Settings::kDefaultFont));
 }
 
-void TrainerStartUp::WriteSettings(TrainerState& state, int left, int top) const {
+void TrainerStartUp::WriteSettings(TrainerState& state,
+                                   std::optional<std::pair<int, int>> leftTop) const {
     Settings& settings = state.Settings;
     settings.SetLine(SettingsLine::Font1, state.Font1);
     settings.SetLine(SettingsLine::Font2, state.Font2);
     if (state.ThirdColumnFont != kPhoneticFontName)
         settings.SetLine(SettingsLine::CommentFont, state.ThirdColumnFont);
-    settings.SetLineInteger(SettingsLine::Left, left);
-    settings.SetLineInteger(SettingsLine::Top, top);
+    settings.SetWindowPosition(leftTop);
     settings.SetLine(SettingsLine::KeptNumber, keptNumber_);
     settings.SaveToFile(Settings::FilePath(state.ProgramFolder));
 }

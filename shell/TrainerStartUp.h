@@ -2,7 +2,9 @@
 
 #include "platform/core/Prompts.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelto {
@@ -30,9 +32,10 @@ public:
     static void ForgetUnknownFonts(TrainerState& state,
                                    const std::vector<std::string>& installedFamilies);
 
-    // Puts the fonts, the window's position and the kept number into the settings and writes
-    // them to Data/Vocab.ini. Throws FileError when the file cannot be written.
-    void WriteSettings(TrainerState& state, int left, int top) const;
+    // Puts the fonts, the window's left and top and the kept number into the settings and writes
+    // them to Data/Vocab.ini. A position that could not be read leaves lines 8 and 9 as they
+    // are. Throws FileError when the file cannot be written.
+    void WriteSettings(TrainerState& state, std::optional<std::pair<int, int>> leftTop) const;
 
 private:
     // Settings line 19 as read at start-up, written back unchanged.

@@ -10,6 +10,7 @@
 #include "editor/NewGlosUnit.h"
 #include "editor/WordListUnit.h"
 #include "platform/core/Clock.h"
+#include "platform/ui/EditFieldFocus.h"
 #include "platform/ui/EndSignals.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/QtModalRunner.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     // Windows hide and show each other all the time; only the main window's closing ends the
     // program.
     QApplication::setQuitOnLastWindowClosed(false);
+    EditFieldFocus::Install(application);
 
     std::string programFolder;
     try {

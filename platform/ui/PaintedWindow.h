@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPolygon>
+#include <optional>
 
 namespace kelto {
 
@@ -20,16 +21,36 @@ public:
     // strip).
     void AddDragHandle(QWidget* handle);
 
+    // Where the window is on screen, as the window system reports it: asked now while the window
+    // is visible, else as it was just before the program hid it. Nothing for a window never
+    // shown: a position that was not read is never written anywhere.
+    std::optional<QPoint> ScreenPosition() const;
+
+    void setVisible(bool visible) override;
+
 protected:
+    // Hides the window without ending its modal run, as a minimised window that waits behind
+    // the icon window does.
+    void HideKeepingModalRun();
+
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void StartMove();
+    // A press on the background or a drag handle moves the window while the button is held;
+    // its release ends the move.
+    void PressToMove();
+    void ReleaseMove();
+
+    void ReadPositionBeforeHiding();
 
     QImage background_;
+    std::optional<QPoint> hiddenAt_;
+    bool moveButtonHeld_ = false;
+    bool moveStarted_ = false;
 };
 
 } // namespace kelto

@@ -42,9 +42,7 @@ if [ "${1:-}" = --on-screen ]; then
     window=$(wait_for_window "$third")
     second_start_hands_over "$window"
 
-    # The Exit button is the last of the right-hand column.
-    xdotool mousemove --window "$window" 581 292 click 1
-    wait_for_end "$third" "the trainer after Exit"
+    exit_trainer "$window" "$third"
 
     # A trainer still asking its first question (the catalogue is missing) is reached too: the
     # question comes to the front, and the main window follows once it is answered.
@@ -55,8 +53,7 @@ if [ "${1:-}" = --on-screen ]; then
     second_start_hands_over "$question"
     xdotool key Return
     window=$(wait_for_window "$fourth" '^Kelto$' "$question")
-    xdotool mousemove --window "$window" 581 292 click 1
-    wait_for_end "$fourth" "the trainer after Exit"
+    exit_trainer "$window" "$fourth"
     exit 0
 fi
 

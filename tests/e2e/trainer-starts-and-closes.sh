@@ -7,14 +7,9 @@ source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
 
 # On the virtual screen: start, find the window, move it, press Exit, wait for the end.
 if [ "${1:-}" = --on-screen ]; then
-    kelto=$2
-    "$kelto" >trainer.log 2>&1 &
-    trainer=$!
-    window=$(wait_for_window "$trainer")
-    xdotool windowmove --sync "$window" 200 140
-    # The Exit button is the last of the right-hand column.
-    xdotool mousemove --window "$window" 581 292 click 1
-    wait_for_end "$trainer" "the trainer after Exit"
+    start_trainer "$2"
+    xdotool windowmove --sync "$main" 200 140
+    exit_trainer "$main"
     exit 0
 fi
 
@@ -24,9 +19,7 @@ cli=$(readlink -f "${2:?$usage}")
 need_tools xdotool
 
 enter_program_folder
-printf 'cat [kxt]  =  кошка\ndog [dOg]  =  собака\n' >words.txt
-"$cli" import Data/Animals.gls words.txt --lang1 En --lang2 Ru >/dev/null 2>&1
-printf 'Animals\r\n' >Data/Vocab.lst
+make_animals_list "$cli" 'cat [kxt]  =  кошка' 'dog [dOg]  =  собака'
 list_before=$(md5sum <Data/Animals.gls)
 
 run_on_screen "$kelto"

@@ -1,5 +1,6 @@
 #include "editor/GlossaryUnit.h"
 
+#include "editor/DictionaryLink.h"
 #include "editor/WordListUnit.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
@@ -401,6 +402,47 @@ TEST_F(GlossaryFormTest, PhoneticKeysTypeOnlyIntoTheThirdColumn) {
     }
 }
 
+TEST_F(GlossaryFormTest, AFieldReachedByTheKeyboardIsTheCurrentOneForThePhoneticKeys) {
+    Show();
+    QApplication::setActiveWindow(&editor);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    Field("wordField").setFocus();
+    QTest::keyClick(&Field("wordField"), Qt::Key_Tab);
+    ASSERT_TRUE(Field("thirdColumnField").hasFocus());
+    PressKey(u"keyk"_qs);
+    EXPECT_EQ(Field("thirdColumnField").text(), u"'xplk"_qs);
+
+    // Back to the word field by Shift+Tab: the keys rest again.
+    QTest::keyClick(&Field("thirdColumnField"), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(Field("wordField").hasFocus());
+    PressKey(u"keyx"_qs);
+    EXPECT_EQ(Field("thirdColumnField").text(), u"'xplk"_qs);
+}
+
+TEST_F(GlossaryFormTest, WordsTypedInARowWithEnterReplaceTheTextsOfTheFields) {
+    Show();
+    QApplication::setActiveWindow(&editor);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    Type("wordField", u"bird"_qs);
+    for (const auto& [field, text] : {std::pair{"wordField", u""_qs},
+                                      {"thirdColumnField", u"bE:d"_qs},
+                                      {"meaningField", u"ptica"_qs},
+                                      {"wordField", u"date"_qs},
+                                      {"thirdColumnField", u"deIt"_qs},
+                                      {"meaningField", u"data"_qs}}) {
+        if (!text.isEmpty()) {
+            ASSERT_TRUE(Field(field).hasFocus()) << field;
+            QTest::keyClicks(&Field(field), text);
+        }
+        Enter(field);
+    }
+    EXPECT_EQ(Words(), (std::vector<std::string>{"apple", "banana", "bird", "cherry", "date"}));
+    EXPECT_EQ(state.Voc->Records[3].Transcription(), "bE:d");
+    EXPECT_EQ(state.Voc->Records[3].Meaning(), "ptica");
+    EXPECT_EQ(state.Voc->Records[5].Transcription(), "deIt");
+    EXPECT_EQ(state.Voc->Records[5].Meaning(), "data");
+}
+
 TEST_F(GlossaryFormTest, ALanguageWithoutKeyboardLayoutLeavesTheKeyboardBoxClearedAndDisabled) {
     state.ListLanguage1 = "Lng1";
     Show();
@@ -438,6 +480,35 @@ TEST_F(GlossaryFormTest, ExportHandsTheTextLinesToTheTextWindowAndImportRefreshe
     EXPECT_EQ(Text("recordCount"), u"3 records"_qs);
 }
 
+TEST_F(GlossaryFormTest, AnImportThatReplacesTheWordInTheFieldsShowsItsNewTexts) {
+    Show();
+    ASSERT_EQ(ShownNow(), (Shown{0, u"apple"_qs, u"'xpl"_qs, u"яблоко"_qs}));
+    runner.User = [&](QDialog&) {
+        std::string word = "Apple";
+        std::string transcription = "'Apl";
+        std::string meaning = "\xFF\xE1\xEB\xEE\xEA\xE8"; // яблоки
+        state.Voc->AddWord(word, transcription, meaning);
+        word = "aardvark";
+        transcription.clear();
+        meaning.clear();
+        state.Voc->AddWord(word, transcription, meaning);
+        wordListText.WordsAdded();
+    };
+    Click("importButton");
+    EXPECT_EQ(ShownNow(), (Shown{1, u"Apple"_qs, u"'Apl"_qs, u"яблоки"_qs}));
+
+    // Enter through the fields stores the imported texts, not the old ones.
+    Enter("wordField");
+    Enter("thirdColumnField");
+    Enter("meaningField");
+    EXPECT_EQ(state.Voc->Records[2].Transcription(), "'Apl");
+
+    // Fields holding a word the list does not have keep what the user typed.
+    Type("wordField", u"kiwi"_qs);
+    Click("importButton");
+    EXPECT_EQ(Field("wordField").text(), u"kiwi"_qs);
+}
+
 TEST_F(GlossaryFormTest, MainGoesBackAndCloseAsksTheProgramToEndBothKeepingThePosition) {
     OpenList();
     struct Case {
@@ -460,6 +531,133 @@ TEST_F(GlossaryFormTest, MainGoesBackAndCloseAsksTheProgramToEndBothKeepingThePo
         EXPECT_FALSE(editor.isVisible());
         EXPECT_EQ(state.Settings.Line(SettingsLine::Left), "120");
         EXPECT_EQ(state.Settings.Line(SettingsLine::Top), "130");
+    }
+}
+
+// The dictionary window as the editor sees it: open or not, and what the editor asked of it.
+class RecordingDictionary final : public DictionaryLink {
+public:
+    struct Entry {
+        std::string word;
+        std::string transcription;
+        std::string meaning;
+        friend bool operator==(const Entry&, const Entry&) = default;
+        friend std::ostream& operator<<(std::ostream& out, const Entry& e) {
+            return out << e.word << " [" << e.transcription << "] " << e.meaning;
+        }
+    };
+
+    bool Open = true;
+    std::vector<std::string> Steps;
+    std::vector<Entry> Added;
+    std::vector<std::string> Searched;
+
+    bool DictionaryOpen() const override { return Open; }
+    void ShowBesideEditor() override { Steps.emplace_back("beside"); }
+    void HideWithEditor() override { Steps.emplace_back("hide"); }
+    void CloseWithEditor() override { Steps.emplace_back("close"); }
+    void SaveIfModified() override { Steps.emplace_back("save"); }
+    void AddEntry(const std::string& word, const std::string& transcription,
+                  const std::string& meaning) override {
+        Added.push_back({word, transcription, meaning});
+    }
+    void SetSearchText(const std::string& word) override { Searched.push_back(word); }
+};
+
+class EditorBesideDictionaryTest : public GlossaryFormTest {
+protected:
+    EditorBesideDictionaryTest() { editor.SetDictionary(&dictionary); }
+
+    RecordingDictionary dictionary;
+};
+
+TEST_F(EditorBesideDictionaryTest, AnOpenDictionaryStandsBesideTheEditorWithAddWorking) {
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        dictionary.Open = open;
+        dictionary.Steps.clear();
+        Show();
+        EXPECT_EQ(dictionary.Steps,
+                  open ? std::vector<std::string>{"beside"} : std::vector<std::string>{});
+        EXPECT_EQ(Find<QCheckBox>(u"automaticDictionary"_qs).isEnabled(), open);
+        EXPECT_EQ(Button(u"addButton"_qs).isEnabled(), open);
+        editor.hide();
+    }
+}
+
+TEST_F(EditorBesideDictionaryTest, StoredAndAddedWordsReachTheDictionaryWithoutAComment) {
+    struct Case {
+        const char* thirdColumnFont;
+        const char* commentLanguage;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {kPhoneticFontName.data(), "", "bE:d"},
+        {"Serif", "En", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.thirdColumnFont);
+        state.ThirdColumnFont = c.thirdColumnFont;
+        state.ListCommentLanguage = c.commentLanguage;
+        dictionary.Added.clear();
+        Show();
+        const auto typeWord = [&](const QString& word) {
+            Type("wordField", word);
+            Type("thirdColumnField", u" bE:d "_qs);
+            Type("meaningField", u"ptica"_qs);
+        };
+
+        // Storing adds to the dictionary only while the box is ticked.
+        typeWord(u"bird"_qs);
+        Enter("meaningField");
+        Find<QCheckBox>(u"automaticDictionary"_qs).setChecked(true);
+        typeWord(u"crow"_qs);
+        Enter("meaningField");
+        Find<QCheckBox>(u"automaticDictionary"_qs).setChecked(false);
+        // "add" takes the fields as they are, trimmed.
+        typeWord(u" dove "_qs);
+        Click("addButton");
+        EXPECT_EQ(dictionary.Added, (std::vector<RecordingDictionary::Entry>{
+                                        {"crow", c.kept, "ptica"}, {"dove", c.kept, "ptica"}}));
+        editor.hide();
+    }
+}
+
+TEST_F(EditorBesideDictionaryTest, TheSearchFieldFollowsTheWordFieldWhileTheUserTypes) {
+    Show();
+    Type("wordField", u" ban"_qs);
+    EXPECT_EQ(dictionary.Searched.back(), "ban");
+    // A word shown by a click in the list is no typing: the dictionary keeps its search.
+    const std::size_t searches = dictionary.Searched.size();
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {},
+                      List().visualItemRect(List().item(2)).center());
+    EXPECT_EQ(dictionary.Searched.size(), searches);
+
+    dictionary.Open = false;
+    Type("wordField", u"cherry"_qs);
+    EXPECT_EQ(dictionary.Searched.size(), searches);
+}
+
+TEST_F(EditorBesideDictionaryTest, TheDictionaryHidesAndClosesWithTheEditor) {
+    editor.ShowIconWindow = [&] { dictionary.Steps.emplace_back("icon"); };
+    Show();
+    dictionary.Steps.clear();
+    Click("minimiseButton");
+    EXPECT_EQ(dictionary.Steps, (std::vector<std::string>{"hide", "icon"}));
+
+    struct Case {
+        const char* button;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"mainButton", {"beside", "close"}},
+        {"closeButton", {"beside", "save", "close"}},
+    };
+    for (const Case& c : cases) {
+        dictionary.Steps.clear();
+        runner.User = [&](QDialog&) { Click(c.button); };
+        runner.Run(editor);
+        EXPECT_EQ(dictionary.Steps, c.steps) << c.button;
     }
 }
 
@@ -494,6 +692,17 @@ TEST_F(GlossaryFormTest, MinimisingShowsTheIconWindowWhichBringsTheEditorBack) {
     EXPECT_EQ(icon.RestoreTarget, RestoreTargetCode::WordListEditor);
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.pos(), QPoint(70, 80));
+}
+
+TEST_F(GlossaryFormTest, ARestoreByTheWindowSystemKeepsThePlaceAndTheTyping) {
+    Show();
+    editor.move(300, 200);
+    Type("wordField", u"kiwi"_qs);
+    editor.setWindowState(Qt::WindowMinimized);
+    editor.setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(editor.pos(), QPoint(300, 200));
+    EXPECT_EQ(Field("wordField").text(), u"kiwi"_qs);
+    EXPECT_EQ(state.Settings.Line(SettingsLine::Left), "40");
 }
 
 // The editor's own modal run goes on behind the icon window until the user leaves with "main".

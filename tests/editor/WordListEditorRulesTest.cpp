@@ -91,6 +91,20 @@ TEST_F(WordSearch, ComparesCyrillicInTheListsOrderAndFindsNothingInAnEmptyList) 
     EXPECT_EQ(FindWordPosition(*voc, "zebra"), 1);
 }
 
+TEST_F(WordSearch, FindsTheWordThatStoringTheTextWouldReplace) {
+    EXPECT_EQ(FindEqualWord(*voc, "apple"), 0);
+    Fill({"apple", "banana", "cherry"});
+    struct Case {
+        const char* word;
+        std::uint16_t found;
+    };
+    const Case cases[] = {
+        {"banana", 2}, {" BANANA ", 2}, {"cherry", 3}, {"ban", 0}, {"bananas", 0}, {"", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindEqualWord(*voc, c.word), c.found) << "word \"" << c.word << "\"";
+}
+
 TEST(SelectionAfterDelete, PrefersTheWordBeforeAndFallsBackToTheFirst) {
     struct Case {
         std::uint16_t deleted;

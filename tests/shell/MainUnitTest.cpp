@@ -387,6 +387,19 @@ TEST_F(MainWindowTest, MinimisingHidesTheWindowUntilTheIconWindowRestoresIt) {
     EXPECT_EQ(form->pos(), QPoint(140, 90));
 }
 
+TEST_F(MainWindowTest, ARestoreByTheWindowSystemKeepsTheWindowWhereTheUserLeftIt) {
+    StartAndShow();
+    form->move(32, 55);
+    // The last hand-over (the trainer's own minimising) keeps this position in the settings.
+    runner.User = [](QDialog& window) { window.accept(); };
+    Click("minimiseButton");
+    form->move(300, 200);
+    form->setWindowState(Qt::WindowMinimized);
+    form->setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->pos(), QPoint(300, 200));
+}
+
 TEST_F(MainWindowTest, SmallButtonsOpenTheirWindows) {
     StartAndShow();
     form->move(100, 70);

@@ -316,7 +316,7 @@ TEST_F(TrainerFolderTest, FontsAndCharacterSetsComeFromTheSettingsAndGoBackOnClo
 
     // A transcription list leaves the comment font of the settings alone.
     state.ThirdColumnFont = std::string(kPhoneticFontName);
-    startUp.WriteSettings(state, 120, 80);
+    startUp.WriteSettings(state, std::pair{120, 80});
     const std::string expected = SettingsFile({{SettingsLine::CommentFont, "Serif"},
                                                {SettingsLine::Font1, "Title Sans"},
                                                {SettingsLine::Font2, "Kelto Basic Cr"},
@@ -331,8 +331,13 @@ TEST_F(TrainerFolderTest, FontsAndCharacterSetsComeFromTheSettingsAndGoBackOnClo
     EXPECT_EQ(folder.Read("Data/Vocab.ini"), expected);
 
     state.ThirdColumnFont = "Mono";
-    startUp.WriteSettings(state, 120, 80);
+    startUp.WriteSettings(state, std::pair{120, 80});
     EXPECT_EQ(state.Settings.Line(SettingsLine::CommentFont), "Mono");
+
+    // A position that was not read leaves the one kept before.
+    startUp.WriteSettings(state, std::nullopt);
+    EXPECT_EQ(state.Settings.Line(SettingsLine::Left), "120");
+    EXPECT_EQ(state.Settings.Line(SettingsLine::Top), "80");
 }
 
 TEST_F(TrainerFolderTest, FontsTheSystemDoesNotHaveGiveWayToTheTitleFont) {
@@ -358,14 +363,14 @@ TEST_F(TrainerFolderTest, TheKeptNumberIsWrittenBackEvenWhenAWindowChangedIt) {
     folder.Write("Data/Vocab.ini", SettingsFile({{SettingsLine::KeptNumber, "240"}}));
     Create();
     state.Settings.SetLine(SettingsLine::KeptNumber, "7");
-    startUp.WriteSettings(state, 1, 2);
+    startUp.WriteSettings(state, std::pair{1, 2});
     EXPECT_EQ(state.Settings.Line(SettingsLine::KeptNumber), "240");
 }
 
 TEST_F(TrainerFolderTest, AFailingSettingsWriteThrows) {
     Create();
     std::filesystem::remove_all(folder.File("Data"));
-    EXPECT_THROW(startUp.WriteSettings(state, 1, 2), FileError);
+    EXPECT_THROW(startUp.WriteSettings(state, std::pair{1, 2}), FileError);
 }
 
 TEST_F(TrainerFolderTest, TheInterfaceLanguageLabelTogglesWithLine15) {

@@ -50,6 +50,57 @@ wait_for_end() {
     [ "$status" -eq 0 ] || fail "$what ended with status $status"
 }
 
+# Prints the left,top of a window as the window system has it.
+position_of() {
+    xdotool getwindowgeometry "$1" | sed -n 's/^ *Position: \([0-9-]*,[0-9-]*\).*/\1/p'
+}
+
+# Waits until the window is at the place given (left,top); says what is elsewhere when it fails.
+wait_for_position() {
+    local window=$1 expected=$2 what=$3 actual=
+    for _ in $(seq "$wait_steps"); do
+        actual=$(position_of "$window")
+        [ "$actual" = "$expected" ] && return 0
+        sleep 0.1
+    done
+    fail "$what is at $actual, not at $expected"
+}
+
+# Starts the trainer in the program folder, its output in trainer.log, and waits for its main
+# window; sets trainer (the process) and main (the window).
+start_trainer() {
+    "$1" >trainer.log 2>&1 &
+    trainer=$!
+    main=$(wait_for_window "$trainer")
+}
+
+# Opens the first list of the catalogue, Animals, with a double click and the word-list editor
+# with WORD LIST, the first button of the right-hand column; sets main and editor.
+open_editor() {
+    xdotool mousemove --window "$main" 60 80 click --repeat 2 1
+    main=$(wait_for_window "$trainer" '^Kelto - Animals$')
+    xdotool mousemove --window "$main" 581 58 click 1
+    editor=$(wait_for_window "$trainer" '^Kelto$')
+}
+
+# Presses Exit, the last button of the right-hand column of the main window given, and waits for
+# the end of the trainer (the process given, or the one start_trainer started).
+exit_trainer() {
+    xdotool mousemove --window "$1" 581 292 click 1
+    wait_for_end "${2:-$trainer}" "the trainer after Exit"
+}
+
+# Makes the word list Data/Animals.gls from the text lines given (kelto-cli import) and a
+# catalogue that names it.
+make_animals_list() {
+    local cli=$1
+    shift
+    printf '%s\n' "$@" >words.txt
+    "$cli" import Data/Animals.gls words.txt --lang1 En --lang2 Ru >/dev/null 2>&1 ||
+        fail "kelto-cli could not make the word list"
+    printf 'Animals\r\n' >Data/Vocab.lst
+}
+
 # Makes a program folder with an empty Data/ in a temporary folder, removed at the end, and goes
 # there; nothing of the user's own home is read or written.
 enter_program_folder() {

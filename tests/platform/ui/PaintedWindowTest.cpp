@@ -2,6 +2,7 @@
 #include "platform/ui/Pictures.h"
 #include "platform/ui/WindowOutline.h"
 #include "resources/PictureNames.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -46,6 +47,19 @@ TEST_F(PaintedWindowTest, StandardOutlineCutsTheCornersAndKeepsTheBody) {
         SCOPED_TRACE(testing::Message() << c.point.x() << ", " << c.point.y());
         EXPECT_EQ(mask.contains(c.point), c.inside);
     }
+}
+
+TEST_F(PaintedWindowTest, ThePositionIsReadWhileTheWindowIsOnScreenAndKeptOnceItIsHidden) {
+    window.move(120, 45);
+    EXPECT_EQ(window.ScreenPosition(), std::nullopt) << "never shown, never read";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.move(150, 60);
+    EXPECT_EQ(window.ScreenPosition(), QPoint(150, 60));
+    window.hide();
+    // Whatever the toolkit records for a hidden window, the place it was seen at stays.
+    window.move(0, 0);
+    EXPECT_EQ(window.ScreenPosition(), QPoint(150, 60));
 }
 
 TEST_F(PaintedWindowTest, EscapeDoesNotCloseTheWindow) {

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A user types words one after another into the word-list editor on a desktop with a window
+# manager: word, Enter, transcription, Enter, meaning, Enter, and the next word. Each field that
+# Enter moves to has its text selected, so the typing replaces it: the list keeps the words
+# exactly as typed, not run together with the texts the fields showed before.
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
+
+if [ "${1:-}" = --on-screen ]; then
+    start_trainer "$2"
+    xdotool windowactivate --sync "$main"
+    open_editor
+    xdotool windowactivate --sync "$editor"
+    # Into the word field, which shows the first word, cat: its text is replaced.
+    xdotool mousemove --window "$editor" 245 56 click 1 key ctrl+a
+    for text in bird bE:d ptica ant xnt muravej; do
+        xdotool type --delay 20 "$text"
+        xdotool key Return
+    done
+    # "main" at the foot of the editor's buttons, then save and Exit on the main window.
+    xdotool mousemove --window "$editor" 581 275 click 1
+    main=$(wait_for_window "$trainer" '^Kelto - Animals$')
+    xdotool windowactivate --sync "$main"
+    xdotool mousemove --window "$main" 318 17 click 1
+    exit_trainer "$main"
+    exit 0
+fi
+
+usage="usage: editor-takes-words-typed-in-a-row.sh KELTO8 KELTO_CLI"
+kelto=$(readlink -f "${1:?$usage}")
+cli=$(readlink -f "${2:?$usage}")
+need_tools xdotool
+
+enter_program_folder
+make_animals_list "$cli" 'cat [kxt]  =  кошка'
+run_on_screen --wm "$kelto"
+
+"$cli" export Data/Animals.gls words-after.txt >/dev/null 2>&1 || fail "the list cannot be read"
+expected=$(printf 'ant [xnt]  =  muravej\r\nbird [bE:d]  =  ptica\r\n')
+[ "$(head -n 2 words-after.txt)" = "$expected" ] || fail "the list holds '$(cat words-after.txt)'"
+[ "$(wc -l <words-after.txt)" -eq 3 ] || fail "the list holds '$(cat words-after.txt)'"
+echo "PASS"
