@@ -77,12 +77,12 @@ int RowIndent(int row) {
 
 } // namespace
 
-TGlossaryForm::TGlossaryForm(TrainerState& state, Prompts& prompts, TWordListForm& wordListText,
-                             ModalRunner& modalRunner, QWidget* parent)
+TGlossaryForm::TGlossaryForm(TrainerState& state, Prompts& prompts, ModalRunner& modalRunner,
+                             QWidget* parent)
     : PaintedWindow(QSize(650, 326), StandardOutline(), LoadPicture(PictureName::EditorWindow),
                     parent),
-      state_(state), prompts_(prompts), wordListText_(wordListText), modalRunner_(modalRunner),
-      readingTimer_(new QTimer(this)) {
+      state_(state), prompts_(prompts), wordListText_(*new TWordListForm(state, prompts, this)),
+      modalRunner_(modalRunner), readingTimer_(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Kelto"));
     BuildFields();
     BuildButtons();

@@ -168,8 +168,8 @@ protected:
     ScriptedModalRunner runner;
     RecordingSpeaker speaker;
     TrainerState state{clock, prompts};
-    TWordListForm wordListText{state, prompts};
-    TGlossaryForm editor{state, prompts, wordListText, runner};
+    TGlossaryForm editor{state, prompts, runner};
+    TWordListForm& wordListText = editor.WordListText();
 };
 
 TEST_F(GlossaryFormTest, ShowsTheListWithItsFirstWordCaptionsAndPlace) {
