@@ -302,10 +302,11 @@ void TGlossaryForm::showEvent(QShowEvent* event) {
     const Settings& settings = state_.Settings;
     SetCaptions();
     ApplyButtonStates();
+    // The editor takes its place first: the dictionary goes beside it.
+    PlaceWindow(*this, settings.Line(SettingsLine::Left), settings.Line(SettingsLine::Top));
     if (DictionaryOpen())
         dictionary_->ShowBesideEditor();
 
-    PlaceWindow(*this, settings.Line(SettingsLine::Left), settings.Line(SettingsLine::Top));
     title_->setText(QString::fromStdString("Kelto - " + state_.Voc->Name));
     searchMode_ = false;
 

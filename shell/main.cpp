@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
              icon.RestoreTarget = RestoreTargetCode::MainWindow;
              modalRunner.Run(icon);
          }});
-    VocabularyEditorLink dictionaryLink(dictionary);
+    VocabularyEditorLink dictionaryLink(dictionary, editor);
     editor.SetDictionary(&dictionaryLink);
     mainForm.SetWindows({&newList, &fonts, &help, &about, &icon, &voice, &editor, &dictionary});
 

@@ -8,66 +8,33 @@ set -euo pipefail
 
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
 
-# Window-relative places of the controls used. Main window: the first name of the catalogue,
-# the strip's "new" and "about", WORD LIST, DICTIONARY and Exit. Editor: "export" and "main".
-# Dictionary: "open" and "new".
-catalogue_first=(60 78)
-main_new=(274 17)
-main_about=(538 17)
-word_list=(581 58)
-dictionary_button=(581 266)
-exit_button=(581 292)
-editor_export=(581 218)
-editor_main=(581 275)
-dictionary_open=(35 40)
-dictionary_new=(86 40)
-
-click() {
-    local window=$1 x=$2 y=$3
-    xdotool mousemove --window "$window" "$x" "$y" click 1
-}
-
-# The window the window manager keeps on top of all others.
-topmost() {
-    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' | tail -n 1
+# Whether the window manager keeps the window on top of all others.
+on_top() {
+    [ "$(($(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' | tail -n 1)))" \
+        -eq "$1" ]
 }
 
 # Waits for a window titled as the pattern says and fails unless it comes on top of the
 # dictionary; window := that window.
 expect_on_top() {
-    local pattern=$1
-    window=$(wait_for_window "$trainer" "$pattern")
-    for _ in $(seq "$wait_steps"); do
-        [ "$(($(topmost)))" -eq "$window" ] && return 0
-        sleep 0.1
-    done
-    fail "'$pattern' opened under the window $(($(topmost)))"
+    window=$(wait_for_window "$trainer" "$1")
+    wait_until "'$1' opened under another window" on_top "$window"
 }
 
-# Escape closes the window; waits until it is gone.
+# Escape closes the window, titled as the pattern says.
 escape() {
     xdotool windowactivate --sync "$window"
     xdotool key Escape
-    for _ in $(seq "$wait_steps"); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "'$1' stayed open after Escape"
+    wait_until "'$1' stayed open after Escape" \
+        eval "! xdotool search --onlyvisible --name '$1' >/dev/null 2>&1"
 }
 
 if [ "${1:-}" = --on-screen ]; then
-    kelto=$2
-    "$kelto" >trainer.log 2>&1 &
-    trainer=$!
-    main=$(wait_for_window "$trainer")
-    xdotool windowactivate --sync "$main"
-    xdotool mousemove --window "$main" "${catalogue_first[@]}" click --repeat 2 1
-    click "$main" "${dictionary_button[@]}"
-    dictionary=$(wait_for_window "$trainer" '^KeltoVocabularyForm$')
+    start_with_animals_and_dictionary "$2"
 
     # The editor's word list as text, in the middle of the screen where the dictionary lies
     # beside the editor.
-    click "$main" "${word_list[@]}"
+    click "$main" "${main_word_list[@]}"
     editor=$(wait_for_window "$trainer" '^Kelto$' "$main")
     click "$editor" "${editor_export[@]}"
     expect_on_top '^ Kelto - Word List - Animals$'
@@ -103,10 +70,7 @@ if [ "${1:-}" = --on-screen ]; then
     expect_on_top '^Kelto - Add Text$'
     escape '^Kelto - Add Text$'
 
-    main=$(wait_for_window "$trainer" '^Kelto')
-    xdotool windowactivate --sync "$main"
-    click "$main" "${exit_button[@]}"
-    wait_for_end "$trainer" "the trainer after Exit"
+    exit_trainer
     exit 0
 fi
 
@@ -116,11 +80,7 @@ cli=$(readlink -f "${2:?$usage}")
 need_tools xdotool xprop
 
 enter_program_folder
-printf 'cat [kxt]  =  кошка\ndog [dOg]  =  собака\n' >words.txt
-"$cli" import Data/Animals.gls words.txt --lang1 En --lang2 Ru >/dev/null
-printf 'Animals\r\n' >Data/Vocab.lst
-printf 'apple=яблоко\nzebra=зебра\n' >entries.txt
-"$cli" dict import Data/User.voc entries.txt >/dev/null
+make_animals_and_dictionary "$cli"
 printf 'kiwi=киви\n' >more.txt
 dictionary_before=$(md5sum <Data/User.voc)
 

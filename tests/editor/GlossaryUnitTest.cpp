@@ -1,5 +1,6 @@
 #include "editor/GlossaryUnit.h"
 
+#include "editor/DictionaryLink.h"
 #include "editor/WordListUnit.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
@@ -28,8 +29,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace kelto {
@@ -460,6 +463,173 @@ TEST_F(GlossaryFormTest, MainGoesBackAndCloseAsksTheProgramToEndBothKeepingThePo
         EXPECT_FALSE(editor.isVisible());
         EXPECT_EQ(state.Settings.Line(SettingsLine::Left), "120");
         EXPECT_EQ(state.Settings.Line(SettingsLine::Top), "130");
+    }
+}
+
+// The dictionary as the editor sees it: it records what the editor asks of it.
+class RecordingDictionary final : public DictionaryLink {
+public:
+    bool Open = true;
+    std::vector<std::string> Calls;
+    // Runs when the editor puts the dictionary beside itself.
+    std::function<void()> OnShowBeside;
+
+    bool DictionaryOpen() const override { return Open; }
+    void ShowBesideEditor() override {
+        Calls.push_back("show beside");
+        if (OnShowBeside)
+            OnShowBeside();
+    }
+    void HideWithEditor() override { Calls.push_back("hide"); }
+    void CloseWithEditor() override { Calls.push_back("close"); }
+    void SaveIfModified() override { Calls.push_back("save"); }
+    void AddEntry(const std::string& word, const std::string& transcription,
+                  const std::string& meaning) override {
+        Calls.push_back("add " + word + "|" + transcription + "|" + meaning);
+    }
+    void SetSearchText(const std::string& word) override { Calls.push_back("search " + word); }
+
+    std::vector<std::string> CallsStartingWith(const std::string& start) const {
+        std::vector<std::string> found;
+        for (const std::string& call : Calls) {
+            if (call.rfind(start, 0) == 0)
+                found.push_back(call);
+        }
+        return found;
+    }
+};
+
+// инжир in cp1251, as the list and the dictionary hold it.
+constexpr std::string_view kFig = "\xE8\xED\xE6\xE8\xF0";
+
+class GlossaryDictionaryTest : public GlossaryFormTest {
+protected:
+    GlossaryDictionaryTest() { editor.SetDictionary(&dictionary); }
+
+    void UseCommentList() {
+        state.ListCommentLanguage = "De";
+        state.ThirdColumnFont = "Comment Serif";
+    }
+    // The three fields typed with blanks around each text.
+    void TypeFig() const {
+        Type("wordField", u" fig "_qs);
+        Type("thirdColumnField", u" fIg "_qs);
+        Type("meaningField", u" инжир "_qs);
+    }
+    QCheckBox& AutomaticAdd() const { return Find<QCheckBox>(u"automaticDictionary"_qs); }
+
+    RecordingDictionary dictionary;
+};
+
+TEST_F(GlossaryDictionaryTest, ShowingPutsAnOpenDictionaryBesideThePlacedEditorWithItsControls) {
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "dictionary open" : "dictionary closed");
+        dictionary.Open = open;
+        dictionary.Calls.clear();
+        QPoint editorPlace;
+        dictionary.OnShowBeside = [&] { editorPlace = editor.pos(); };
+        Show();
+        EXPECT_EQ(dictionary.Calls,
+                  open ? std::vector<std::string>{"show beside"} : std::vector<std::string>{});
+        if (open) {
+            EXPECT_EQ(editorPlace, QPoint(40, 50))
+                << "the dictionary goes beside the placed editor";
+        }
+        ImageButton& add = Button(u"addButton"_qs);
+        EXPECT_EQ(add.isEnabled(), open);
+        EXPECT_EQ(CaptionColourOf(add), open ? CaptionColour::Yellow : CaptionColour::Black);
+        EXPECT_EQ(AutomaticAdd().isEnabled(), open);
+        editor.hide();
+    }
+}
+
+TEST_F(GlossaryDictionaryTest, StoringAddsToTheDictionaryOnlyWithTheBoxTicked) {
+    struct Case {
+        const char* what;
+        bool commentList;
+        bool ticked;
+        std::vector<std::string> added;
+    };
+    const Case cases[] = {
+        {"transcription list", false, true, {"add fig|fIg|" + std::string(kFig)}},
+        // A comment is no transcription: the dictionary gets none.
+        {"comment list", true, true, {"add fig||" + std::string(kFig)}},
+        {"box cleared", false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.commentList)
+            UseCommentList();
+        Show();
+        AutomaticAdd().setChecked(c.ticked);
+        dictionary.Calls.clear();
+        TypeFig();
+        Enter("meaningField");
+        EXPECT_EQ(dictionary.CallsStartingWith("add "), c.added);
+        EXPECT_EQ(state.Voc->Records[4].Word(), "fig") << "the list stores the word anyway";
+        editor.hide();
+    }
+}
+
+TEST_F(GlossaryDictionaryTest, AddPutsTheTrimmedFieldsIntoTheDictionary) {
+    for (const bool commentList : {false, true}) {
+        SCOPED_TRACE(commentList ? "comment list" : "transcription list");
+        if (commentList)
+            UseCommentList();
+        Show();
+        dictionary.Calls.clear();
+        TypeFig();
+        Click("addButton");
+        const std::string transcription = commentList ? "" : "fIg";
+        EXPECT_EQ(dictionary.CallsStartingWith("add "),
+                  std::vector<std::string>{"add fig|" + transcription + "|" + std::string(kFig)});
+        EXPECT_EQ(state.Voc->Count, 3) << "the list is left as it was";
+        editor.hide();
+    }
+}
+
+TEST_F(GlossaryDictionaryTest, TheDictionarySearchFollowsTheWordFieldWhileItSearches) {
+    Show();
+    dictionary.Calls.clear();
+    Type("wordField", u"ch "_qs);
+    EXPECT_EQ(dictionary.Calls,
+              (std::vector<std::string>{"search ", "search c", "search ch", "search ch"}));
+
+    // A word clicked in the list ends the search: the dictionary is left alone too.
+    QListWidgetItem* banana = List().item(1);
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {},
+                      List().visualItemRect(banana).center());
+    dictionary.Calls.clear();
+    QTest::keyClicks(&Field("wordField"), u"x"_qs);
+    EXPECT_TRUE(dictionary.Calls.empty());
+}
+
+TEST_F(GlossaryDictionaryTest, TheDictionaryHidesAndClosesWithTheEditor) {
+    editor.ShowIconWindow = [&] {
+        dictionary.Calls.push_back("icon window");
+        editor.show();
+    };
+    Show();
+    dictionary.Calls.clear();
+    Click("minimiseButton");
+    EXPECT_EQ(dictionary.Calls, (std::vector<std::string>{"hide", "icon window", "show beside"}));
+
+    struct Case {
+        const char* button;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"mainButton", {"close"}},
+        // The program ends after the close picture: the dictionary's changes are saved first.
+        {"closeButton", {"save", "close"}},
+    };
+    for (const Case& c : cases) {
+        runner.User = [&](QDialog&) {
+            dictionary.Calls.clear();
+            Click(c.button);
+        };
+        runner.Run(editor);
+        EXPECT_EQ(dictionary.Calls, c.calls) << c.button;
     }
 }
 

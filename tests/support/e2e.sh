@@ -81,3 +81,66 @@ run_on_screen() {
         fail "the run on the virtual screen failed"
     fi
 }
+
+# Presses the first mouse button over a place of a window, given relative to the window.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Waits until the command succeeds; fails with the message when it does not in time.
+wait_until() {
+    local message=$1
+    shift
+    for _ in $(seq "$wait_steps"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "$message"
+}
+
+# Places of the trainer's controls, relative to their windows. Main window: the first name of
+# the catalogue, the top strip's "new" and "about", the column's WORD LIST, DICTIONARY and Exit.
+main_catalogue_first=(60 78)
+main_new=(274 17)
+main_about=(538 17)
+main_word_list=(581 58)
+main_dictionary=(581 266)
+main_exit=(581 292)
+# Word-list editor: "export" and "main".
+editor_export=(581 218)
+editor_main=(581 275)
+# Dictionary: "open", "new", "delete" and the search field.
+dictionary_open=(35 40)
+dictionary_new=(86 40)
+dictionary_delete=(188 40)
+dictionary_search=(100 259)
+
+# Makes, with kelto-cli (the argument), the word list Animals of the program folder (cat and
+# dog, English and Russian, in the catalogue) and the dictionary Data/User.voc (apple, zebra).
+make_animals_and_dictionary() {
+    local cli=$1
+    printf 'cat [kxt]  =  кошка\ndog [dOg]  =  собака\n' >words.txt
+    "$cli" import Data/Animals.gls words.txt --lang1 En --lang2 Ru >/dev/null
+    printf 'Animals\r\n' >Data/Vocab.lst
+    printf 'apple=яблоко\nzebra=зебра\n' >entries.txt
+    "$cli" dict import Data/User.voc entries.txt >/dev/null
+}
+
+# Starts the trainer (the argument), opens Animals and the dictionary beside the main window:
+# trainer, main and dictionary := the process and the two windows.
+start_with_animals_and_dictionary() {
+    "$1" >trainer.log 2>&1 &
+    trainer=$!
+    main=$(wait_for_window "$trainer")
+    xdotool windowactivate --sync "$main"
+    xdotool mousemove --window "$main" "${main_catalogue_first[@]}" click --repeat 2 1
+    click "$main" "${main_dictionary[@]}"
+    dictionary=$(wait_for_window "$trainer" '^KeltoVocabularyForm$')
+}
+
+# Exit on the main window: the trainer ends.
+exit_trainer() {
+    xdotool windowactivate --sync "$main"
+    click "$main" "${main_exit[@]}"
+    wait_for_end "$trainer" "the trainer after Exit"
+}
