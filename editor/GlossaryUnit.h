@@ -112,6 +112,7 @@ private:
 
     TrainerState& state_;
     Prompts& prompts_;
+    // A child of the editor, deleted with it.
     TWordListForm& wordListText_;
     ModalRunner& modalRunner_;
     DictionaryLink* dictionary_ = nullptr;

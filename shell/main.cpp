@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     state.Speaker = &voice.Speaker();
     const HookLibrary hooks;
     TVocabularyForm dictionary(state, prompts, modalRunner, hooks);
+    // The dictionary's own dialogs come over it.
     TNewVocForm newDictionary(&dictionary);
     TAddVocForm addText(&dictionary);
     dictionary.SetDialogs(newDictionary, addText);
