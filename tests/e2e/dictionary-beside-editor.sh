@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The dictionary beside the word-list editor, on a desktop with a window manager: WORD LIST shows
 # the editor and the dictionary next to it, clear of the editor's buttons (right of it where the
-# screen has the room, else left of it), and the dictionary takes the mouse and the keys while
-# the editor runs: a word typed into its search field is found there and deleted with its
-# "delete" button, which Exit keeps in the dictionary file.
+# screen has the room, else left of it). Each takes the keys when the user turns to it: a word
+# typed into the editor goes into the list and, with "Add to vocab." ticked, into the
+# dictionary; a word typed into the dictionary's search field is found there and deleted with
+# its "delete" button. Exit keeps both files.
 set -euo pipefail
 
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
@@ -51,10 +52,23 @@ if [ "${1:-}" = --on-screen ]; then
     open_editor
     expect_beside right
 
+    # A word typed into the editor's three fields, Enter after each, is stored in the list and
+    # added to the dictionary.
+    xdotool windowactivate --sync "$editor"
+    click "$editor" "${editor_add_to_dictionary[@]}"
+    click "$editor" "${editor_word_field[@]}"
+    for text in kiwi "'ki:wi:" kiwi-fruit; do
+        xdotool key ctrl+a
+        xdotool type --delay 20 "$text"
+        xdotool key Return
+    done
+
     # The dictionary works beside the running editor: it takes the focus, the keys and clicks.
     xdotool windowactivate --sync "$dictionary" ||
         fail "the dictionary beside the editor cannot be activated"
+    # The search field holds the word typed into the editor: it is replaced.
     click "$dictionary" "${dictionary_search[@]}"
+    xdotool key ctrl+a
     xdotool type --delay 20 zebra
     click "$dictionary" "${dictionary_delete[@]}"
 
@@ -65,7 +79,14 @@ if [ "${1:-}" = --on-screen ]; then
     open_editor
     expect_beside left
     back_to_main
-    exit_trainer
+
+    # Exit asks whether to save the changed list: Yes.
+    xdotool windowactivate --sync "$main"
+    click "$main" "${main_exit[@]}"
+    question=$(wait_for_window "$trainer" '^Kelto$' "$main")
+    xdotool windowactivate --sync "$question"
+    xdotool key y
+    wait_for_end "$trainer" "the trainer after Exit"
     exit 0
 fi
 
@@ -80,9 +101,11 @@ make_animals_and_dictionary "$cli"
 
 run_on_screen --wm "$kelto"
 
-# One entry of 203 bytes is left: apple.
-[ "$(stat -c %s Data/User.voc)" -eq 203 ] ||
-    fail "the dictionary holds $(($(stat -c %s Data/User.voc) / 203)) entries, not 1"
+# Two entries of 203 bytes: apple, and kiwi with the transcription typed in the editor.
+[ "$(stat -c %s Data/User.voc)" -eq 406 ] ||
+    fail "the dictionary holds $(($(stat -c %s Data/User.voc) / 203)) entries, not 2"
 grep -q apple Data/User.voc || fail "apple is missing from the dictionary"
+grep -q "'ki:wi:" Data/User.voc || fail "kiwi did not go into the dictionary"
 grep -q zebra Data/User.voc && fail "zebra is still in the dictionary"
+grep -q kiwi-fruit Data/Animals.gls || fail "kiwi did not go into the word list"
 echo "PASS"

@@ -106,7 +106,9 @@ main_about=(538 17)
 main_word_list=(581 58)
 main_dictionary=(581 266)
 main_exit=(581 292)
-# Word-list editor: "export" and "main".
+# Word-list editor: the word field, the automatic-dictionary box, "export" and "main".
+editor_word_field=(200 56)
+editor_add_to_dictionary=(430 60)
 editor_export=(581 218)
 editor_main=(581 275)
 # Dictionary: "open", "new", "delete" and the search field.
