@@ -9,7 +9,7 @@ bool VocabularyEditorLink::DictionaryOpen() const {
 }
 
 void VocabularyEditorLink::ShowBesideEditor() {
-    dictionary_.show();
+    dictionary_.ShowBeside(editor_);
     dictionary_.EnableClosingControls(false);
 }
 

@@ -2,6 +2,8 @@
 
 #include "editor/DictionaryLink.h"
 
+class QWidget;
+
 namespace kelto {
 
 class TVocabularyForm;
@@ -9,7 +11,8 @@ class TVocabularyForm;
 // The dictionary window as the word-list editor sees it.
 class VocabularyEditorLink final : public DictionaryLink {
 public:
-    explicit VocabularyEditorLink(TVocabularyForm& dictionary) : dictionary_(dictionary) {}
+    VocabularyEditorLink(TVocabularyForm& dictionary, const QWidget& editor)
+        : dictionary_(dictionary), editor_(editor) {}
 
     bool DictionaryOpen() const override;
     void ShowBesideEditor() override;
@@ -22,6 +25,7 @@ public:
 
 private:
     TVocabularyForm& dictionary_;
+    const QWidget& editor_;
 };
 
 } // namespace kelto

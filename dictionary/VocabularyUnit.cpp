@@ -6,6 +6,7 @@
 #include "dictionary/DictionaryMessages.h"
 #include "dictionary/HookLibrary.h"
 #include "dictionary/NewVocUnit.h"
+#include "platform/core/BesidePlacement.h"
 #include "platform/core/CodePages.h"
 #include "platform/ui/ActionGuard.h"
 #include "platform/ui/ButtonLook.h"
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -232,6 +234,17 @@ void TVocabularyForm::EndSession() {
     dictionaryOpen_ = false;
     state_.Settings.SetLine(SettingsLine::DictionaryMode, "1");
     close();
+}
+
+void TVocabularyForm::ShowBeside(const QWidget& neighbour) {
+    const QRect frame = neighbour.frameGeometry();
+    const QScreen* screen = neighbour.screen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : frame;
+    const ScreenPoint place =
+        PlaceBeside({frame.x(), frame.y(), frame.width(), frame.height()}, frameGeometry().width(),
+                    frameGeometry().height(), {area.x(), area.y(), area.width(), area.height()});
+    move(place.left, place.top);
+    show();
 }
 
 void TVocabularyForm::EnableClosingControls(bool enabled) {

@@ -68,6 +68,9 @@ public:
     bool CaptureOn() const { return captureOn_; }
     DictionaryStore& Store() { return store_; }
 
+    // Shows the dictionary beside the window it works for (the editor, the analyzer), where it
+    // covers none of that window's controls.
+    void ShowBeside(const QWidget& neighbour);
     // The editor and the analyzer take away the controls that would close the dictionary or
     // bring back the main window while the dictionary works for them.
     void EnableClosingControls(bool enabled);

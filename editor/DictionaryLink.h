@@ -14,8 +14,9 @@ public:
     // The user opened the dictionary as a tool beside the other windows.
     virtual bool DictionaryOpen() const = 0;
 
-    // The editor is shown: the dictionary stands beside it, without the buttons and the check box
-    // that would close it or bring back the main window (their captions black).
+    // The editor is shown: the dictionary stands beside it, clear of its controls, without the
+    // buttons and the check box that would close it or bring back the main window (their
+    // captions black).
     virtual void ShowBesideEditor() = 0;
     // The editor is minimised: the dictionary hides with it.
     virtual void HideWithEditor() = 0;

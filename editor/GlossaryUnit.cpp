@@ -79,12 +79,12 @@ int RowIndent(int row) {
 
 } // namespace
 
-TGlossaryForm::TGlossaryForm(TrainerState& state, Prompts& prompts, TWordListForm& wordListText,
-                             ModalRunner& modalRunner, QWidget* parent)
+TGlossaryForm::TGlossaryForm(TrainerState& state, Prompts& prompts, ModalRunner& modalRunner,
+                             QWidget* parent)
     : PaintedWindow(QSize(650, 326), StandardOutline(), LoadPicture(PictureName::EditorWindow),
                     parent),
-      state_(state), prompts_(prompts), wordListText_(wordListText), modalRunner_(modalRunner),
-      readingTimer_(new QTimer(this)) {
+      state_(state), prompts_(prompts), wordListText_(*new TWordListForm(state, prompts, this)),
+      modalRunner_(modalRunner), readingTimer_(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Kelto"));
     BuildFields();
     BuildButtons();
@@ -310,10 +310,11 @@ void TGlossaryForm::showEvent(QShowEvent* event) {
     const Settings& settings = state_.Settings;
     SetCaptions();
     ApplyButtonStates();
+    // The editor takes its place first: the dictionary goes beside it.
+    PlaceWindow(*this, settings.Line(SettingsLine::Left), settings.Line(SettingsLine::Top));
     if (DictionaryOpen())
         dictionary_->ShowBesideEditor();
 
-    PlaceWindow(*this, settings.Line(SettingsLine::Left), settings.Line(SettingsLine::Top));
     title_->setText(QString::fromStdString("Kelto - " + state_.Voc->Name));
     searchMode_ = false;
 

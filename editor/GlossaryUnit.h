@@ -42,8 +42,12 @@ public:
     static constexpr int kShortListHeight = 106;
     static constexpr int kTallListHeight = 187;
 
-    TGlossaryForm(TrainerState& state, Prompts& prompts, TWordListForm& wordListText,
-                  ModalRunner& modalRunner, QWidget* parent = nullptr);
+    TGlossaryForm(TrainerState& state, Prompts& prompts, ModalRunner& modalRunner,
+                  QWidget* parent = nullptr);
+
+    // The word list as text, which the editor runs for export and import: its own window, which
+    // comes over it.
+    TWordListForm& WordListText() { return wordListText_; }
 
     // The dictionary window, once it exists; without it the dictionary counts as closed.
     void SetDictionary(DictionaryLink* dictionary);
@@ -112,6 +116,7 @@ private:
 
     TrainerState& state_;
     Prompts& prompts_;
+    // A child of the editor, deleted with it.
     TWordListForm& wordListText_;
     ModalRunner& modalRunner_;
     DictionaryLink* dictionary_ = nullptr;

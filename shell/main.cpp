@@ -8,7 +8,6 @@
 #include "dictionary/VocabularyUnit.h"
 #include "editor/GlossaryUnit.h"
 #include "editor/NewGlosUnit.h"
-#include "editor/WordListUnit.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/EditFieldFocus.h"
 #include "platform/ui/EndSignals.h"
@@ -76,13 +75,13 @@ int main(int argc, char** argv) {
     TMainForm mainForm(state, prompts, modalRunner, programFolder,
                        TMainForm::ScreenHasStandardDpi());
     mainWindow = &mainForm;
-    TNewGlosForm newList(state, prompts);
-    TOptionsForm fonts(state);
+    // A window the main window opens has it as parent: it blocks the main window alone while it
+    // runs and comes over it, and over the dictionary that stays on top beside it.
+    TNewGlosForm newList(state, prompts, &mainForm);
+    TOptionsForm fonts(state, &mainForm);
     THelpForm help(state);
-    TAboutForm about(state);
-    // The editor holds the word list as text from its creation, so that window comes first.
-    TWordListForm wordListText(state, prompts);
-    TGlossaryForm editor(state, prompts, wordListText, modalRunner);
+    TAboutForm about(state, &mainForm);
+    TGlossaryForm editor(state, prompts, modalRunner, &mainForm);
     TIconForm icon;
     editor.ShowIconWindow = [&icon, &modalRunner] {
         icon.RestoreTarget = RestoreTargetCode::WordListEditor;
@@ -90,12 +89,13 @@ int main(int argc, char** argv) {
     };
     icon.SetRestoreAction(RestoreTargetCode::WordListEditor, [&editor] { editor.show(); });
     TMsgForm message;
-    TVoiceForm voice(state, prompts);
+    TVoiceForm voice(state, prompts, &mainForm);
     state.Speaker = &voice.Speaker();
     const HookLibrary hooks;
     TVocabularyForm dictionary(state, prompts, modalRunner, hooks);
-    TNewVocForm newDictionary;
-    TAddVocForm addText;
+    // The dictionary's own dialogs come over it.
+    TNewVocForm newDictionary(&dictionary);
+    TAddVocForm addText(&dictionary);
     dictionary.SetDialogs(newDictionary, addText);
     TPopUpForm popUp;
     dictionary.SetSurroundings(
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
              icon.RestoreTarget = RestoreTargetCode::MainWindow;
              modalRunner.Run(icon);
          }});
-    VocabularyEditorLink dictionaryLink(dictionary);
+    VocabularyEditorLink dictionaryLink(dictionary, editor);
     editor.SetDictionary(&dictionaryLink);
     mainForm.SetWindows({&newList, &fonts, &help, &about, &icon, &voice, &editor, &dictionary});
 

@@ -1,6 +1,7 @@
 #include "platform/ui/QtPrompts.h"
 
 #include "platform/ui/FileFilter.h"
+#include "platform/ui/QtModalRunner.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -15,7 +16,8 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The window that asked: dialogs are centred on it and keep it blocked while open.
+// The window that asked: dialogs are centred on it and keep it blocked while open; the windows
+// that work beside it stay usable.
 QWidget* Asker() {
     return QApplication::activeWindow();
 }
@@ -38,15 +40,24 @@ QString StartPath(const FileDialogRequest& request) {
     return FromUtf8(request.folder + "/" + request.fileName);
 }
 
+// A message box runs as the program's modal windows do: over the window that asked, and above a
+// window that stays on top.
+QMessageBox::StandardButton Answer(QMessageBox::Icon icon, const std::string& text,
+                                   QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, Title(), FromUtf8(text), buttons, Asker());
+    QtModalRunner().Run(box);
+    return box.standardButton(box.clickedButton());
+}
+
 } // namespace
 
 void QtPrompts::Information(const std::string& text) {
-    QMessageBox::information(Asker(), Title(), FromUtf8(text), QMessageBox::Ok);
+    Answer(QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 bool QtPrompts::Question(const std::string& text) {
-    return QMessageBox::question(Asker(), Title(), FromUtf8(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return Answer(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void QtPrompts::Beep() {

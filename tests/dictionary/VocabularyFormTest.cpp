@@ -110,9 +110,11 @@ protected:
     ScriptedModalRunner runner;
     const HookLibrary hooks{QStringList{}};
     TVocabularyForm form{state, prompts, runner, hooks};
-    TNewVocForm newDictionary;
-    TAddVocForm addText;
+    // The dialogs belong to the dictionary, as in the program.
+    TNewVocForm newDictionary{&form};
+    TAddVocForm addText{&form};
     QWidget mainWindow;
+    QWidget editor;
     QWidget popUp;
     std::vector<bool> dictionaryButton;
     int iconShown = 0;
@@ -366,7 +368,7 @@ TEST_F(VocabularyFormTest, EveryAddToAFullDictionarySaysSoAndReplacementsStillGo
         full += EntryBytes(NumberedWord(100000 + i), "", "m");
     folder.Write("Data/User.voc", full);
     state.InterfaceLanguage = 1;
-    VocabularyEditorLink link(form);
+    VocabularyEditorLink link(form, editor);
     form.show();
     Search().setText(u"date"_qs);
     Click("addButton");
@@ -499,9 +501,11 @@ TEST_F(VocabularyFormTest, ClosingMinimisingAndTheClosePicture) {
 }
 
 TEST_F(VocabularyFormTest, EditorLinkAddsSearchesAndTakesAwayTheClosingControls) {
-    VocabularyEditorLink link(form);
+    VocabularyEditorLink link(form, editor);
+    editor.setGeometry(40, 50, 300, 200);
     form.show();
     link.ShowBesideEditor();
+    EXPECT_EQ(form.pos(), QPoint(340, 50)) << "right of the editor";
     for (const char* name : {"minimiseButton", "closeButton", "closeDictionaryButton", "addButton"})
         EXPECT_FALSE(Button(name).isEnabled()) << name;
     EXPECT_FALSE(Check("mainWindowCheck").isEnabled());

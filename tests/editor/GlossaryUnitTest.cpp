@@ -29,8 +29,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace kelto {
@@ -169,8 +171,8 @@ protected:
     ScriptedModalRunner runner;
     RecordingSpeaker speaker;
     TrainerState state{clock, prompts};
-    TWordListForm wordListText{state, prompts};
-    TGlossaryForm editor{state, prompts, wordListText, runner};
+    TGlossaryForm editor{state, prompts, runner};
+    TWordListForm& wordListText = editor.WordListText();
 };
 
 TEST_F(GlossaryFormTest, ShowsTheListWithItsFirstWordCaptionsAndPlace) {
@@ -534,130 +536,170 @@ TEST_F(GlossaryFormTest, MainGoesBackAndCloseAsksTheProgramToEndBothKeepingThePo
     }
 }
 
-// The dictionary window as the editor sees it: open or not, and what the editor asked of it.
+// The dictionary as the editor sees it: it records what the editor asks of it.
 class RecordingDictionary final : public DictionaryLink {
 public:
-    struct Entry {
-        std::string word;
-        std::string transcription;
-        std::string meaning;
-        friend bool operator==(const Entry&, const Entry&) = default;
-        friend std::ostream& operator<<(std::ostream& out, const Entry& e) {
-            return out << e.word << " [" << e.transcription << "] " << e.meaning;
-        }
-    };
-
     bool Open = true;
-    std::vector<std::string> Steps;
-    std::vector<Entry> Added;
-    std::vector<std::string> Searched;
+    std::vector<std::string> Calls;
+    // Runs when the editor puts the dictionary beside itself.
+    std::function<void()> OnShowBeside;
 
     bool DictionaryOpen() const override { return Open; }
-    void ShowBesideEditor() override { Steps.emplace_back("beside"); }
-    void HideWithEditor() override { Steps.emplace_back("hide"); }
-    void CloseWithEditor() override { Steps.emplace_back("close"); }
-    void SaveIfModified() override { Steps.emplace_back("save"); }
+    void ShowBesideEditor() override {
+        Calls.push_back("show beside");
+        if (OnShowBeside)
+            OnShowBeside();
+    }
+    void HideWithEditor() override { Calls.push_back("hide"); }
+    void CloseWithEditor() override { Calls.push_back("close"); }
+    void SaveIfModified() override { Calls.push_back("save"); }
     void AddEntry(const std::string& word, const std::string& transcription,
                   const std::string& meaning) override {
-        Added.push_back({word, transcription, meaning});
+        Calls.push_back("add " + word + "|" + transcription + "|" + meaning);
     }
-    void SetSearchText(const std::string& word) override { Searched.push_back(word); }
+    void SetSearchText(const std::string& word) override { Calls.push_back("search " + word); }
+
+    std::vector<std::string> CallsStartingWith(const std::string& start) const {
+        std::vector<std::string> found;
+        for (const std::string& call : Calls) {
+            if (call.rfind(start, 0) == 0)
+                found.push_back(call);
+        }
+        return found;
+    }
 };
 
-class EditorBesideDictionaryTest : public GlossaryFormTest {
+// инжир in cp1251, as the list and the dictionary hold it.
+constexpr std::string_view kFig = "\xE8\xED\xE6\xE8\xF0";
+
+class GlossaryDictionaryTest : public GlossaryFormTest {
 protected:
-    EditorBesideDictionaryTest() { editor.SetDictionary(&dictionary); }
+    GlossaryDictionaryTest() { editor.SetDictionary(&dictionary); }
+
+    void UseCommentList() {
+        state.ListCommentLanguage = "De";
+        state.ThirdColumnFont = "Comment Serif";
+    }
+    // The three fields typed with blanks around each text.
+    void TypeFig() const {
+        Type("wordField", u" fig "_qs);
+        Type("thirdColumnField", u" fIg "_qs);
+        Type("meaningField", u" инжир "_qs);
+    }
+    QCheckBox& AutomaticAdd() const { return Find<QCheckBox>(u"automaticDictionary"_qs); }
 
     RecordingDictionary dictionary;
 };
 
-TEST_F(EditorBesideDictionaryTest, AnOpenDictionaryStandsBesideTheEditorWithAddWorking) {
+TEST_F(GlossaryDictionaryTest, ShowingPutsAnOpenDictionaryBesideThePlacedEditorWithItsControls) {
     for (const bool open : {true, false}) {
-        SCOPED_TRACE(open ? "open" : "closed");
+        SCOPED_TRACE(open ? "dictionary open" : "dictionary closed");
         dictionary.Open = open;
-        dictionary.Steps.clear();
+        dictionary.Calls.clear();
+        QPoint editorPlace;
+        dictionary.OnShowBeside = [&] { editorPlace = editor.pos(); };
         Show();
-        EXPECT_EQ(dictionary.Steps,
-                  open ? std::vector<std::string>{"beside"} : std::vector<std::string>{});
-        EXPECT_EQ(Find<QCheckBox>(u"automaticDictionary"_qs).isEnabled(), open);
-        EXPECT_EQ(Button(u"addButton"_qs).isEnabled(), open);
+        EXPECT_EQ(dictionary.Calls,
+                  open ? std::vector<std::string>{"show beside"} : std::vector<std::string>{});
+        if (open) {
+            EXPECT_EQ(editorPlace, QPoint(40, 50))
+                << "the dictionary goes beside the placed editor";
+        }
+        ImageButton& add = Button(u"addButton"_qs);
+        EXPECT_EQ(add.isEnabled(), open);
+        EXPECT_EQ(CaptionColourOf(add), open ? CaptionColour::Yellow : CaptionColour::Black);
+        EXPECT_EQ(AutomaticAdd().isEnabled(), open);
         editor.hide();
     }
 }
 
-TEST_F(EditorBesideDictionaryTest, StoredAndAddedWordsReachTheDictionaryWithoutAComment) {
+TEST_F(GlossaryDictionaryTest, StoringAddsToTheDictionaryOnlyWithTheBoxTicked) {
     struct Case {
-        const char* thirdColumnFont;
-        const char* commentLanguage;
-        const char* kept;
+        const char* what;
+        bool commentList;
+        bool ticked;
+        std::vector<std::string> added;
     };
     const Case cases[] = {
-        {kPhoneticFontName.data(), "", "bE:d"},
-        {"Serif", "En", ""},
+        {"transcription list", false, true, {"add fig|fIg|" + std::string(kFig)}},
+        // A comment is no transcription: the dictionary gets none.
+        {"comment list", true, true, {"add fig||" + std::string(kFig)}},
+        {"box cleared", false, false, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.thirdColumnFont);
-        state.ThirdColumnFont = c.thirdColumnFont;
-        state.ListCommentLanguage = c.commentLanguage;
-        dictionary.Added.clear();
+        SCOPED_TRACE(c.what);
+        if (c.commentList)
+            UseCommentList();
         Show();
-        const auto typeWord = [&](const QString& word) {
-            Type("wordField", word);
-            Type("thirdColumnField", u" bE:d "_qs);
-            Type("meaningField", u"ptica"_qs);
-        };
-
-        // Storing adds to the dictionary only while the box is ticked.
-        typeWord(u"bird"_qs);
+        AutomaticAdd().setChecked(c.ticked);
+        dictionary.Calls.clear();
+        TypeFig();
         Enter("meaningField");
-        Find<QCheckBox>(u"automaticDictionary"_qs).setChecked(true);
-        typeWord(u"crow"_qs);
-        Enter("meaningField");
-        Find<QCheckBox>(u"automaticDictionary"_qs).setChecked(false);
-        // "add" takes the fields as they are, trimmed.
-        typeWord(u" dove "_qs);
-        Click("addButton");
-        EXPECT_EQ(dictionary.Added, (std::vector<RecordingDictionary::Entry>{
-                                        {"crow", c.kept, "ptica"}, {"dove", c.kept, "ptica"}}));
+        EXPECT_EQ(dictionary.CallsStartingWith("add "), c.added);
+        EXPECT_EQ(state.Voc->Records[4].Word(), "fig") << "the list stores the word anyway";
         editor.hide();
     }
 }
 
-TEST_F(EditorBesideDictionaryTest, TheSearchFieldFollowsTheWordFieldWhileTheUserTypes) {
-    Show();
-    Type("wordField", u" ban"_qs);
-    EXPECT_EQ(dictionary.Searched.back(), "ban");
-    // A word shown by a click in the list is no typing: the dictionary keeps its search.
-    const std::size_t searches = dictionary.Searched.size();
-    QTest::mouseClick(List().viewport(), Qt::LeftButton, {},
-                      List().visualItemRect(List().item(2)).center());
-    EXPECT_EQ(dictionary.Searched.size(), searches);
-
-    dictionary.Open = false;
-    Type("wordField", u"cherry"_qs);
-    EXPECT_EQ(dictionary.Searched.size(), searches);
+TEST_F(GlossaryDictionaryTest, AddPutsTheTrimmedFieldsIntoTheDictionary) {
+    for (const bool commentList : {false, true}) {
+        SCOPED_TRACE(commentList ? "comment list" : "transcription list");
+        if (commentList)
+            UseCommentList();
+        Show();
+        dictionary.Calls.clear();
+        TypeFig();
+        Click("addButton");
+        const std::string transcription = commentList ? "" : "fIg";
+        EXPECT_EQ(dictionary.CallsStartingWith("add "),
+                  std::vector<std::string>{"add fig|" + transcription + "|" + std::string(kFig)});
+        EXPECT_EQ(state.Voc->Count, 3) << "the list is left as it was";
+        editor.hide();
+    }
 }
 
-TEST_F(EditorBesideDictionaryTest, TheDictionaryHidesAndClosesWithTheEditor) {
-    editor.ShowIconWindow = [&] { dictionary.Steps.emplace_back("icon"); };
+TEST_F(GlossaryDictionaryTest, TheDictionarySearchFollowsTheWordFieldWhileItSearches) {
     Show();
-    dictionary.Steps.clear();
+    dictionary.Calls.clear();
+    Type("wordField", u"ch "_qs);
+    EXPECT_EQ(dictionary.Calls,
+              (std::vector<std::string>{"search ", "search c", "search ch", "search ch"}));
+
+    // A word clicked in the list ends the search: the dictionary is left alone too.
+    QListWidgetItem* banana = List().item(1);
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {},
+                      List().visualItemRect(banana).center());
+    dictionary.Calls.clear();
+    QTest::keyClicks(&Field("wordField"), u"x"_qs);
+    EXPECT_TRUE(dictionary.Calls.empty());
+}
+
+TEST_F(GlossaryDictionaryTest, TheDictionaryHidesAndClosesWithTheEditor) {
+    editor.ShowIconWindow = [&] {
+        dictionary.Calls.push_back("icon window");
+        editor.show();
+    };
+    Show();
+    dictionary.Calls.clear();
     Click("minimiseButton");
-    EXPECT_EQ(dictionary.Steps, (std::vector<std::string>{"hide", "icon"}));
+    EXPECT_EQ(dictionary.Calls, (std::vector<std::string>{"hide", "icon window", "show beside"}));
 
     struct Case {
         const char* button;
-        std::vector<std::string> steps;
+        std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"mainButton", {"beside", "close"}},
-        {"closeButton", {"beside", "save", "close"}},
+        {"mainButton", {"close"}},
+        // The program ends after the close picture: the dictionary's changes are saved first.
+        {"closeButton", {"save", "close"}},
     };
     for (const Case& c : cases) {
-        dictionary.Steps.clear();
-        runner.User = [&](QDialog&) { Click(c.button); };
+        runner.User = [&](QDialog&) {
+            dictionary.Calls.clear();
+            Click(c.button);
+        };
         runner.Run(editor);
-        EXPECT_EQ(dictionary.Steps, c.steps) << c.button;
+        EXPECT_EQ(dictionary.Calls, c.calls) << c.button;
     }
 }
 

@@ -6,6 +6,25 @@
 # Bounded waits: every step gives up after this many tenths of a second.
 wait_steps=300
 
+# Places of the trainer's controls, relative to their windows. Main window: the first name of
+# the catalogue, the top strip's "new" and "about", the column's WORD LIST, DICTIONARY and Exit.
+main_catalogue_first=(60 78)
+main_new=(274 17)
+main_about=(538 17)
+main_word_list=(581 58)
+main_dictionary=(581 266)
+main_exit=(581 292)
+# Word-list editor: the word field, the automatic-dictionary box, "export" and "main".
+editor_word_field=(200 56)
+editor_add_to_dictionary=(430 60)
+editor_export=(581 218)
+editor_main=(581 275)
+# Dictionary: "open", "new", "delete" and the search field.
+dictionary_open=(35 40)
+dictionary_new=(86 40)
+dictionary_delete=(188 40)
+dictionary_search=(100 259)
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -77,17 +96,10 @@ start_trainer() {
 # Opens the first list of the catalogue, Animals, with a double click and the word-list editor
 # with WORD LIST, the first button of the right-hand column; sets main and editor.
 open_editor() {
-    xdotool mousemove --window "$main" 60 80 click --repeat 2 1
+    xdotool mousemove --window "$main" "${main_catalogue_first[@]}" click --repeat 2 1
     main=$(wait_for_window "$trainer" '^Kelto - Animals$')
-    xdotool mousemove --window "$main" 581 58 click 1
+    click "$main" "${main_word_list[@]}"
     editor=$(wait_for_window "$trainer" '^Kelto$')
-}
-
-# Presses Exit, the last button of the right-hand column of the main window given, and waits for
-# the end of the trainer (the process given, or the one start_trainer started).
-exit_trainer() {
-    xdotool mousemove --window "$1" 581 292 click 1
-    wait_for_end "${2:-$trainer}" "the trainer after Exit"
 }
 
 # Makes the word list Data/Animals.gls from the text lines given (kelto-cli import) and a
@@ -131,4 +143,48 @@ run_on_screen() {
         cat ./*.log >&2 2>/dev/null || true
         fail "the run on the virtual screen failed"
     fi
+}
+
+# Presses the first mouse button over a place of a window, given relative to the window.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Waits until the command succeeds; fails with the message when it does not in time.
+wait_until() {
+    local message=$1
+    shift
+    for _ in $(seq "$wait_steps"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "$message"
+}
+
+# Makes, with kelto-cli (the argument), the word list Animals of the program folder (cat and
+# dog, English and Russian, in the catalogue) and the dictionary Data/User.voc (apple, zebra).
+make_animals_and_dictionary() {
+    local cli=$1
+    make_animals_list "$cli" 'cat [kxt]  =  кошка' 'dog [dOg]  =  собака'
+    printf 'apple=яблоко\nzebra=зебра\n' >entries.txt
+    "$cli" dict import Data/User.voc entries.txt >/dev/null
+}
+
+# Starts the trainer (the argument), opens Animals and the dictionary beside the main window:
+# trainer, main and dictionary := the process and the two windows.
+start_with_animals_and_dictionary() {
+    start_trainer "$1"
+    xdotool windowactivate --sync "$main"
+    xdotool mousemove --window "$main" "${main_catalogue_first[@]}" click --repeat 2 1
+    click "$main" "${main_dictionary[@]}"
+    dictionary=$(wait_for_window "$trainer" '^KeltoVocabularyForm$')
+}
+
+# Presses Exit on the main window (the one given, or main) and waits for the end of the trainer
+# (the process given second, or trainer).
+exit_trainer() {
+    local window=${1:-$main} process=${2:-$trainer}
+    xdotool windowactivate --sync "$window"
+    click "$window" "${main_exit[@]}"
+    wait_for_end "$process" "the trainer after Exit"
 }
