@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real trainer on a virtual screen in a fresh program folder holding one word list,
-# moves its window, closes it with its Exit button and checks the settings it wrote on closing:
-# all thirty lines, with the window's position in lines 8 and 9.
+# Starts the real trainer on a virtual screen with a window manager, in a fresh program folder
+# holding one word list, moves its window, closes it with its Exit button and checks the settings
+# it wrote on closing: all thirty lines, with the window's position in lines 8 and 9.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
 
@@ -22,7 +22,7 @@ enter_program_folder
 make_animals_list "$cli" 'cat [kxt]  =  кошка' 'dog [dOg]  =  собака'
 list_before=$(md5sum <Data/Animals.gls)
 
-run_on_screen "$kelto"
+run_on_screen --wm "$kelto"
 
 [ -f Data/Vocab.ini ] || fail "Data/Vocab.ini was not written"
 mapfile -t lines < <(tr -d '\r' <Data/Vocab.ini)
