@@ -114,8 +114,6 @@ void TVoc::ResetProgress() {
 }
 
 std::uint16_t TVoc::AddWord(std::string& word, std::string& transcription, std::string& meaning) {
-    if (Count >= MaxWords)
-        return ListFull;
     TrimInPlace(word);
     TrimInPlace(transcription);
     TrimInPlace(meaning);
@@ -132,7 +130,8 @@ std::uint16_t TVoc::AddWord(std::string& word, std::string& transcription, std::
             break;
         ++slot;
     }
-    if (slot > MaxWords) // every word slot taken, whatever Count says
+    // A full list takes no new word, but a word it holds may still be corrected.
+    if (slot > MaxWords || (Count >= MaxWords && order != 0))
         return ListFull;
     if (order < 0) {
         // Slot 999 is empty while the list has room, so shifting loses nothing.

@@ -85,7 +85,8 @@ public:
     // in its alphabetical place, ignoring letter case; a word that is already there is replaced,
     // spelling included, and its progress starts again. Returns the word's slot. A text longer
     // than a record keeps is cut to 128 characters, and the word is compared as it is stored.
-    // Returns ListFull, changing nothing, when the list holds 999 words.
+    // Returns ListFull, changing nothing but the trimming, for a new word when the list holds 999
+    // words; a word the list holds is still replaced.
     // Returns 0, changing nothing but the trimming, when the word is empty after trimming.
     std::uint16_t AddWord(std::string& word, std::string& transcription, std::string& meaning);
     // GetWord, GetLevels, SetLevels and GetEntryNumber take slots 1 to Count and do not compare

@@ -453,7 +453,7 @@ TEST_F(VocTest, AWordThatIsEmptyAfterTrimmingChangesNothing) {
     EXPECT_FALSE(voc->Modified);
 }
 
-TEST_F(VocTest, AFullListRejectsEveryFurtherWord) {
+TEST_F(VocTest, AFullListRejectsEveryNewWordButTakesCorrectionsOfItsWords) {
     for (int n = 998; n >= 0; --n)
         ASSERT_EQ(Add(NumberedWord(n)), 1);
     ASSERT_EQ(voc->Count, 999);
@@ -461,13 +461,22 @@ TEST_F(VocTest, AFullListRejectsEveryFurtherWord) {
     voc->Modified = false;
     const auto before = voc->Records;
 
-    for (const std::string newWord : {"a", "w500", "W000", "zzz"}) {
+    for (const std::string newWord : {"a", "w5000", "zzz"}) {
         std::string word = " " + newWord, transcription, meaning;
         EXPECT_EQ(voc->AddWord(word, transcription, meaning), TVoc::ListFull) << newWord;
     }
     EXPECT_EQ(voc->Count, 999);
     EXPECT_FALSE(voc->Modified);
     EXPECT_TRUE(voc->Records == before);
+
+    // A word the list holds, in any letter case, is replaced in its slot.
+    std::string word = " W500 ", transcription = "t", meaning = "corrected";
+    EXPECT_EQ(voc->AddWord(word, transcription, meaning), 501);
+    EXPECT_EQ(voc->Count, 999);
+    EXPECT_EQ(voc->Records[501].Word(), "W500");
+    EXPECT_EQ(voc->Records[501].Meaning(), "corrected");
+    EXPECT_EQ(voc->Records[502].Word(), "w501");
+    EXPECT_TRUE(voc->Modified);
 }
 
 TEST_F(VocTest, TheLastRoomTakesAWordAtTheStart) {
