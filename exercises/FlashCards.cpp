@@ -5,6 +5,7 @@
 namespace kelto {
 
 void FlashCards::Show() {
+    random_.Reseed();
     cardUp_ = false;
     meaningVisible_ = false;
     mark_ = CardMark::None;

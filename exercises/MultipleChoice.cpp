@@ -8,6 +8,7 @@
 namespace kelto {
 
 void MultipleChoice::Show() {
+    random_.Reseed();
     restartScan_ = true;
     choiceUsed_.reset();
     judged_ = false;

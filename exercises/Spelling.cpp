@@ -21,6 +21,7 @@ std::string SpellingTarget(std::string_view word) {
 } // namespace
 
 void Spelling::Show() {
+    random_.Reseed();
     if (shownCount_.Changed(voc_.Count)) {
         asked_ = 0;
         correct_ = 0;

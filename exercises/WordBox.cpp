@@ -24,6 +24,7 @@ std::vector<std::uint16_t> BoxWords(const TVoc& voc) {
 }
 
 void WordBox::Show() {
+    random_.Reseed();
     order_.CurrentWord = 0;
     boxWords_ = BoxWords(voc_);
     CountWordsDone();
@@ -102,6 +103,10 @@ BoxComposition WordBox::TypeLetter(char letter) {
 void WordBox::TakeBackLast() {
     if (!composedText_.empty())
         MoveUp(composedText_.size() - 1);
+}
+
+std::string WordBox::SpokenWord() const {
+    return AnsiLowerCase(targetText_);
 }
 
 void WordBox::Hint() {

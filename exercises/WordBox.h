@@ -69,6 +69,8 @@ public:
     const std::string& Meaning() const { return meaning_; }
     // The cut word in upper case; blanks of a phrase are cubes too.
     const std::string& TargetText() const { return targetText_; }
+    // What "Say" and "Autosound" speak: the cut word in lower case.
+    std::string SpokenWord() const;
     const std::string& LetterPool() const { return letterPool_; }
     const std::string& ComposedText() const { return composedText_; }
     bool HintUsed() const { return hintUsed_; }

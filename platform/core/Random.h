@@ -14,7 +14,8 @@ public:
     virtual ~Random() = default;
     // A uniformly random integer in low..high, both included; low <= high.
     virtual int Between(int low, int high) = 0;
-    // Starts a new sequence from the clock. A fixed generator ignores it.
+    // Starts a new sequence from the clock, as every exercise does when its window is shown and
+    // multiple choice before every question. A fixed generator ignores it.
     virtual void Reseed() = 0;
 };
 

@@ -112,6 +112,7 @@ TEST_F(WordBoxTest, LettersAreShuffledByDrawingFreePlaces) {
     box.Show();
     ASSERT_TRUE(box.NextBoxWord());
     EXPECT_EQ(box.TargetText(), "CAT");
+    EXPECT_EQ(box.SpokenWord(), "cat");
     EXPECT_EQ(box.LetterPool(), "TCA");
     EXPECT_EQ(box.ComposedText(), "");
     EXPECT_FALSE(box.HintUsed());
@@ -209,6 +210,17 @@ TEST_F(WordBoxTest, TheLastBoxWordLearntCompletesTheBox) {
     EXPECT_EQ(box.WordsDone(), 1u);
     EXPECT_TRUE(box.Complete());
     EXPECT_FALSE(box.NextBoxWord());
+}
+
+TEST_F(WordBoxTest, ALearntWordTooLongForTheBoxIsNotCountedAsDone) {
+    Add("ab", "", "m");
+    Add("cd" + std::string(30, 'x'), "", "m");
+    Learn(4, {2}); // from a list of an older program
+    box.Show();
+    EXPECT_EQ(box.WordsDone(), 0u);
+    EXPECT_FALSE(box.Complete());
+    ASSERT_TRUE(box.NextBoxWord());
+    EXPECT_EQ(box.CurrentWord(), 1);
 }
 
 TEST_F(WordBoxTest, AListWithoutBoxWordsIsCompleteAtShow) {
