@@ -50,11 +50,6 @@ public:
     void ChooseOrder(OrderMode mode);
     // START or NEXT: a new question. False, with no lines, when the direction's slot is complete.
     bool Next();
-    // Chooses the question word and its lines from the learnt count of the direction's slot: with
-    // more than 7 unlearnt words the question word is picked in the order mode and six random
-    // unlearnt words join it; with 7 or fewer, the next unlearnt words after the previous
-    // question, whatever the order mode. The right line then swaps to a random position.
-    void PickChoices(int learnt);
     // A click on answer line `line` (0 at the top). Every click counts as asked, a repeated one
     // too; only a right first click raises the level. When that completes the slot, the lines
     // are emptied.
@@ -79,6 +74,11 @@ public:
     std::vector<ChartBar> Chart() const { return LevelChartBars(voc_, direction_); }
 
 private:
+    // Chooses the question word and its lines from the learnt count of the direction's slot: with
+    // more than 7 unlearnt words the question word is picked in the order mode and six random
+    // unlearnt words join it; with 7 or fewer, the next unlearnt words after the previous
+    // question, whatever the order mode. The right line then swaps to a random position.
+    void PickChoices(int learnt);
     bool Eligible(std::uint16_t index) const;
     std::uint16_t Take(std::uint16_t index);
     std::uint16_t SequentialPick();
