@@ -22,19 +22,6 @@ open_editor_beside_dictionary() {
     dictionary=$(wait_for_window "$trainer" '^KeltoVocabularyForm$')
 }
 
-# "main" on the editor: main := the main window, shown again with the list open, once the
-# editor, whose title a question would share, is off the screen.
-back_to_main() {
-    xdotool windowactivate --sync "$editor"
-    click "$editor" "${editor_main[@]}"
-    main=$(wait_for_window "$trainer" '^Kelto - Animals$')
-    wait_until "the editor stayed on the screen" off_screen "$editor"
-}
-
-off_screen() {
-    ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
-}
-
 # The dictionary's left edge is where the editor's right edge is (side right) or its right edge
 # where the editor's left edge is (side left), the top edges level.
 expect_beside() {

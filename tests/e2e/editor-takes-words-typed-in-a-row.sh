@@ -17,9 +17,8 @@ if [ "${1:-}" = --on-screen ]; then
         xdotool type --delay 20 "$text"
         xdotool key Return
     done
-    # "main" at the foot of the editor's buttons, then save and Exit on the main window.
-    xdotool mousemove --window "$editor" 581 275 click 1
-    main=$(wait_for_window "$trainer" '^Kelto - Animals$')
+    # Back to the main window, then save and Exit there.
+    back_to_main
     xdotool windowactivate --sync "$main"
     xdotool mousemove --window "$main" 318 17 click 1
     exit_trainer "$main"

@@ -16,9 +16,7 @@ if [ "${1:-}" = --on-screen ]; then
         wait_for_position "$main" "$left,$top" "the moved main window"
         open_editor
         wait_for_position "$editor" "$left,$top" "the editor (try $try)"
-        # "main" at the foot of the editor's buttons.
-        xdotool mousemove --window "$editor" 581 275 click 1
-        main=$(wait_for_window "$trainer" '^Kelto - Animals$')
+        back_to_main
         wait_for_position "$main" "$left,$top" "the main window after the editor (try $try)"
     done
     exit_trainer "$main"

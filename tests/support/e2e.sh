@@ -102,6 +102,19 @@ open_editor() {
     editor=$(wait_for_window "$trainer" '^Kelto$')
 }
 
+# "main" on the editor: main := the main window, shown again with the list open, once the
+# editor, whose title a question would share, is off the screen.
+back_to_main() {
+    xdotool windowactivate --sync "$editor"
+    click "$editor" "${editor_main[@]}"
+    main=$(wait_for_window "$trainer" '^Kelto - Animals$')
+    wait_until "the editor stayed on the screen" off_screen "$editor"
+}
+
+off_screen() {
+    ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
+}
+
 # Makes the word list Data/Animals.gls from the text lines given (kelto-cli import) and a
 # catalogue that names it.
 make_animals_list() {
