@@ -40,6 +40,8 @@ TNewVocForm::TNewVocForm(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
     connect(create, &QPushButton::clicked, this, &TNewVocForm::Create);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Wide enough for the window manager to show the whole title above the short controls.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
 }
 
 std::string TNewVocForm::Name() const {
