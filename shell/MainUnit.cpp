@@ -485,10 +485,16 @@ void TMainForm::ShowHelp() {
     windows_.Help->raise();
 }
 
+QPoint TMainForm::OnScreenPosition() const {
+    // Qt's own record of the place can be stale under a window manager; the window system's is
+    // not.
+    return ScreenPosition().value_or(pos());
+}
+
 void TMainForm::ShowFonts() {
     if (!windows_.Fonts)
         return;
-    windows_.Fonts->move(x() + 20, y() + 60);
+    windows_.Fonts->move(OnScreenPosition() + QPoint(20, 60));
     modalRunner_.Run(*windows_.Fonts);
 }
 
@@ -496,7 +502,7 @@ void TMainForm::ShowVoice() {
     if (!windows_.Voice)
         return;
     // Over the middle of the main window.
-    windows_.Voice->move(geometry().center() - windows_.Voice->rect().center());
+    windows_.Voice->move(OnScreenPosition() + rect().center() - windows_.Voice->rect().center());
     modalRunner_.Run(*windows_.Voice);
 }
 

@@ -97,6 +97,8 @@ private:
     void Minimise();
     void ShowDataBase();
     void ShowHelp();
+    // The window's left and top as the window system has them while it is on screen.
+    QPoint OnScreenPosition() const;
     void ShowFonts();
     void ShowVoice();
     void ShowDictionary();
