@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
         {PictureName::WideKey, [] { return PaintWideKey(false); }},
         {PictureName::WideKeyPressed, [] { return PaintWideKey(true); }},
         {PictureName::VocabularyWindow, PaintVocabularyWindow},
+        {PictureName::ExerciseWindow, PaintExerciseWindow},
+        {PictureName::RightMark, [] { return PaintAnswerMark(true); }},
+        {PictureName::WrongMark, [] { return PaintAnswerMark(false); }},
+        {PictureName::Completion, PaintCompletion},
     };
     try {
         WriteFileAtomically(argv[1], Source(pictures));

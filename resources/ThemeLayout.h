@@ -53,6 +53,16 @@ inline constexpr int PhoneticKeyWidth = 34;
 inline constexpr int WideKeyWidth = 126;
 inline constexpr int PhoneticKeyHeight = 13;
 
+// The exercise windows (650 × 326, the standard outline): the switches of an exercise on the
+// body above, the panel of the question and the answers on the left, the groove of statistics,
+// switches and buttons on the right.
+inline constexpr Box ExercisePanel{14, 80, 422, 234};
+inline constexpr Box ExerciseColumn{446, 42, 191, 272};
+// The right and wrong marks and the completion picture that stand on the panel.
+inline constexpr int MarkSize = 24;
+inline constexpr int CompletionWidth = 120;
+inline constexpr int CompletionHeight = 72;
+
 // The voice window (460 × 330): its title band, the panel of the voices, the panel of speed,
 // pitch and the test text, and the band along the bottom that holds its two buttons.
 inline constexpr int VoiceWindowWidth = 460;

@@ -400,4 +400,51 @@ QImage PaintVoiceWindow() {
     return image;
 }
 
+QImage PaintExerciseWindow() {
+    return PaintOutlinedWindow([](QPainter& painter) {
+        PaintPanel(painter, ToRect(ThemeLayout::ExercisePanel));
+        PaintGroove(painter, ToRect(ThemeLayout::ExerciseColumn));
+    });
+}
+
+QImage PaintAnswerMark(bool right) {
+    const int size = ThemeLayout::MarkSize;
+    QImage image = NewPicture(size, size, kPanelTop);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(right ? QColor(0, 128, 0) : QColor(255, 0, 0), 3.5, Qt::SolidLine,
+                        Qt::RoundCap, Qt::RoundJoin));
+    if (right) {
+        painter.drawPolyline(QPolygonF{QPointF(4, 13), QPointF(10, 19), QPointF(20, 5)});
+    } else {
+        painter.drawLine(QPointF(5, 5), QPointF(19, 19));
+        painter.drawLine(QPointF(19, 5), QPointF(5, 19));
+    }
+    return image;
+}
+
+// A cup on the panel: the session is complete.
+QImage PaintCompletion() {
+    QImage image =
+        NewPicture(ThemeLayout::CompletionWidth, ThemeLayout::CompletionHeight, kPanelTop);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor gold(214, 164, 36);
+    painter.setPen(QPen(gold.darker(140), 1.5));
+    painter.setBrush(gold);
+    QPainterPath cup;
+    cup.moveTo(40, 8);
+    cup.lineTo(80, 8);
+    cup.cubicTo(80, 36, 70, 44, 60, 44);
+    cup.cubicTo(50, 44, 40, 36, 40, 8);
+    painter.drawPath(cup);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(31, 12, 12, 14));
+    painter.drawEllipse(QRectF(77, 12, 12, 14));
+    painter.setBrush(gold);
+    painter.drawRect(QRectF(56, 44, 8, 12));
+    painter.drawRoundedRect(QRectF(44, 56, 32, 8), 2, 2);
+    return image;
+}
+
 } // namespace kelto

@@ -24,5 +24,10 @@ QImage PaintEditorKeyboard();
 QImage PaintPhoneticKey(bool pressed);
 QImage PaintWideKey(bool pressed);
 QImage PaintVocabularyWindow();
+// The exercise windows: the question panel and the column of statistics and buttons; the marks
+// for a right and a wrong answer and the completion picture, drawn on the panel's colour.
+QImage PaintExerciseWindow();
+QImage PaintAnswerMark(bool right);
+QImage PaintCompletion();
 
 } // namespace kelto

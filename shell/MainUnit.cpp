@@ -425,8 +425,11 @@ void TMainForm::Act(MenuButton button) {
             state_.ExitRequested = 0;
             EndDictionarySession();
             break;
-        // Their windows come with the exercises, the word show and the analyzer.
         case MenuButton::Training1:
+            if (windows_.Training1)
+                LaunchModal(*windows_.Training1, MenuButton::Training1);
+            break;
+        // Their windows come with the exercises, the word show and the analyzer.
         case MenuButton::Training2:
         case MenuButton::WordBox:
         case MenuButton::Spelling:

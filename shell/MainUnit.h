@@ -34,6 +34,8 @@ struct TrainerWindows {
     // The word-list editor.
     QDialog* WordList = nullptr;
     TVocabularyForm* Dictionary = nullptr;
+    // Multiple choice.
+    QDialog* Training1 = nullptr;
 };
 
 // The main window: the catalogue of word lists, the menu of exercises and tools, and a panel

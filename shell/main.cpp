@@ -8,7 +8,9 @@
 #include "dictionary/VocabularyUnit.h"
 #include "editor/GlossaryUnit.h"
 #include "editor/NewGlosUnit.h"
+#include "exercises/Training1Unit.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Random.h"
 #include "platform/ui/EditFieldFocus.h"
 #include "platform/ui/EndSignals.h"
 #include "platform/ui/GuardedApplication.h"
@@ -88,6 +90,14 @@ int main(int argc, char** argv) {
         modalRunner.Run(icon);
     };
     icon.SetRestoreAction(RestoreTargetCode::WordListEditor, [&editor] { editor.show(); });
+    ClockSeededRandom random;
+    TTraining1Form multipleChoice(state, random, &mainForm);
+    multipleChoice.ShowIconWindow = [&icon, &modalRunner] {
+        icon.RestoreTarget = RestoreTargetCode::MultipleChoice;
+        modalRunner.Run(icon);
+    };
+    icon.SetRestoreAction(RestoreTargetCode::MultipleChoice,
+                          [&multipleChoice] { multipleChoice.show(); });
     TMsgForm message;
     TVoiceForm voice(state, prompts, &mainForm);
     state.Speaker = &voice.Speaker();
@@ -107,7 +117,8 @@ int main(int argc, char** argv) {
          }});
     VocabularyEditorLink dictionaryLink(dictionary, editor);
     editor.SetDictionary(&dictionaryLink);
-    mainForm.SetWindows({&newList, &fonts, &help, &about, &icon, &voice, &editor, &dictionary});
+    mainForm.SetWindows(
+        {&newList, &fonts, &help, &about, &icon, &voice, &editor, &dictionary, &multipleChoice});
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
