@@ -16,6 +16,7 @@
 #include "platform/ui/ListText.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/TitleButtons.h"
 #include "platform/ui/WindowOutline.h"
 #include "platform/ui/WindowParts.h"
 #include "platform/ui/WindowPlacement.h"
@@ -221,24 +222,9 @@ void TGlossaryForm::BuildButtons() {
     recordCount_->setGeometry(kButtonLeft, column + 250, 101, 16);
     recordCount_->setAlignment(Qt::AlignCenter);
 
-    const QFont titleButtonFont = PixelFont(font(), 12, true);
-    auto* close = new ImageButton(CloseButtonLook, this);
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->move(ThemeLayout::CloseButtonLeft, ThemeLayout::TitleButtonTop);
-    close->SetCaption(QStringLiteral("x"));
-    close->SetCaptionFont(titleButtonFont);
-    close->SetCaptionColour(CaptionColour::White);
-    close->SetHint(QStringLiteral("Close Kelto"));
-    onClick(close, &TGlossaryForm::CloseProgram);
-
-    auto* minimise = new ImageButton(MinimiseButtonLook, this);
-    minimise->setObjectName(QStringLiteral("minimiseButton"));
-    minimise->move(ThemeLayout::MinimiseButtonLeft, ThemeLayout::TitleButtonTop);
-    minimise->SetCaption(QStringLiteral("_"));
-    minimise->SetCaptionFont(titleButtonFont);
-    minimise->SetCaptionColour(CaptionColour::White);
-    minimise->SetHint(QStringLiteral("Minimize"));
-    onClick(minimise, &TGlossaryForm::Minimise);
+    const TitleButtons title = AddTitleButtons(*this);
+    onClick(title.Close, &TGlossaryForm::CloseProgram);
+    onClick(title.Minimise, &TGlossaryForm::Minimise);
 }
 
 void TGlossaryForm::BuildPhoneticKeyboard() {

@@ -7,6 +7,7 @@
 #include "platform/ui/ImageButton.h"
 #include "platform/ui/InterfaceText.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/TitleButtons.h"
 #include "platform/ui/WindowOutline.h"
 #include "platform/ui/WindowParts.h"
 #include "platform/ui/WindowPlacement.h"
@@ -204,24 +205,9 @@ void ExerciseWindow::BuildButtons() {
     main->SetHint(QStringLiteral("Back to Main Window"));
     connect(main, &ImageButton::Clicked, this, &ExerciseWindow::BackToMain);
 
-    const QFont titleButtonFont = PixelFont(font(), 12, true);
-    auto* close = new ImageButton(CloseButtonLook, this);
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->move(ThemeLayout::CloseButtonLeft, ThemeLayout::TitleButtonTop);
-    close->SetCaption(QStringLiteral("x"));
-    close->SetCaptionFont(titleButtonFont);
-    close->SetCaptionColour(CaptionColour::White);
-    close->SetHint(QStringLiteral("Close Kelto"));
-    connect(close, &ImageButton::Clicked, this, &ExerciseWindow::CloseProgram);
-
-    auto* minimise = new ImageButton(MinimiseButtonLook, this);
-    minimise->setObjectName(QStringLiteral("minimiseButton"));
-    minimise->move(ThemeLayout::MinimiseButtonLeft, ThemeLayout::TitleButtonTop);
-    minimise->SetCaption(QStringLiteral("_"));
-    minimise->SetCaptionFont(titleButtonFont);
-    minimise->SetCaptionColour(CaptionColour::White);
-    minimise->SetHint(QStringLiteral("Minimize"));
-    connect(minimise, &ImageButton::Clicked, this, &ExerciseWindow::Minimise);
+    const TitleButtons title = AddTitleButtons(*this);
+    connect(title.Close, &ImageButton::Clicked, this, &ExerciseWindow::CloseProgram);
+    connect(title.Minimise, &ImageButton::Clicked, this, &ExerciseWindow::Minimise);
 }
 
 void ExerciseWindow::setVisible(bool visible) {

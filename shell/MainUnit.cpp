@@ -6,6 +6,7 @@
 #include "platform/ui/CaptionColour.h"
 #include "platform/ui/ImageButton.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/TitleButtons.h"
 #include "platform/ui/WindowOutline.h"
 #include "platform/ui/WindowParts.h"
 #include "platform/ui/WindowPlacement.h"
@@ -144,26 +145,13 @@ void TMainForm::BuildWidgets() {
     interfaceLanguage_->setCursor(Qt::PointingHandCursor);
     interfaceLanguage_->installEventFilter(this);
 
-    const QFont titleButtonFont = PixelFont(base, 12, true);
-    closeButton_ = new ImageButton(CloseButtonLook, this);
-    closeButton_->setObjectName(QStringLiteral("closeButton"));
-    closeButton_->move(ThemeLayout::CloseButtonLeft, ThemeLayout::TitleButtonTop);
-    closeButton_->SetCaption(QStringLiteral("x"));
-    closeButton_->SetCaptionFont(titleButtonFont);
-    closeButton_->SetCaptionColour(CaptionColour::White);
-    closeButton_->SetHint(QStringLiteral("Close Kelto"));
+    const TitleButtons title = AddTitleButtons(*this);
+    closeButton_ = title.Close;
     connect(closeButton_, &ImageButton::Hovered, this,
             [this] { ShowDescription(DescriptionCode::Exit); });
     connect(closeButton_, &ImageButton::Clicked, this, [this] { Act(MenuButton::Exit); });
 
-    auto* minimise = new ImageButton(MinimiseButtonLook, this);
-    minimise->setObjectName(QStringLiteral("minimiseButton"));
-    minimise->move(ThemeLayout::MinimiseButtonLeft, ThemeLayout::TitleButtonTop);
-    minimise->SetCaption(QStringLiteral("_"));
-    minimise->SetCaptionFont(titleButtonFont);
-    minimise->SetCaptionColour(CaptionColour::White);
-    minimise->SetHint(QStringLiteral("Minimize"));
-    connect(minimise, &ImageButton::Clicked, this,
+    connect(title.Minimise, &ImageButton::Clicked, this,
             [this] { RunGuardedAction([this] { Minimise(); }); });
 
     struct Entry {
