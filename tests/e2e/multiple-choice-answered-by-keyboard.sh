@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A learner works multiple choice with the keyboard alone on a desktop with a window manager:
+# TRAINING 1 opens the exercise, Space asks the first question, 1 answers with the first line,
+# which on a list of one word is the right one, and Escape goes back to the main window. The
+# saved list holds the raised level of the word in the first direction.
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
+
+main_training1=(581 110)
+main_save=(318 17)
+
+if [ "${1:-}" = --on-screen ]; then
+    start_trainer "$2"
+    xdotool windowactivate --sync "$main"
+    xdotool mousemove --window "$main" "${main_catalogue_first[@]}" click --repeat 2 1
+    main=$(wait_for_window "$trainer" '^Kelto - Animals$')
+    click "$main" "${main_training1[@]}"
+    exercise=$(wait_for_window "$trainer" '^Kelto$')
+    xdotool windowactivate --sync "$exercise"
+    xdotool key space
+    xdotool key 1
+    xdotool key Escape
+    main=$(wait_for_window "$trainer" '^Kelto - Animals$')
+    wait_until "the exercise stayed on the screen" off_screen "$exercise"
+    xdotool windowactivate --sync "$main"
+    click "$main" "${main_save[@]}"
+    exit_trainer "$main"
+    exit 0
+fi
+
+usage="usage: multiple-choice-answered-by-keyboard.sh KELTO8 KELTO_CLI"
+kelto=$(readlink -f "${1:?$usage}")
+cli=$(readlink -f "${2:?$usage}")
+need_tools xdotool
+
+enter_program_folder
+make_animals_list "$cli" 'cat [kxt]  =  кошка'
+run_on_screen --wm "$kelto"
+
+"$cli" show Data/Animals.gls >list.json 2>&1 || fail "the list cannot be read"
+grep -q '"levels": *\[ *1, *0, *0, *0, *0 *\]' list.json || fail "the list holds $(cat list.json)"
+echo "PASS"
