@@ -524,5 +524,20 @@ TEST_F(MainWindowTest, AModalWindowTakesThePlaceOfTheMainWindow) {
     EXPECT_EQ(SettingsFileLines().size(), 30u);
 }
 
+TEST_F(MainWindowTest, TrainingOneRunsMultipleChoiceInThePlaceOfTheMainWindow) {
+    StartAndShow();
+    OpenByDoubleClick(QStringLiteral("Animals"));
+    QDialog exercise;
+    form->SetWindows({newList.get(), fonts.get(), help.get(), about.get(), icon.get(), nullptr,
+                      nullptr, nullptr, &exercise});
+    bool hiddenMeanwhile = false;
+    runner.User = [&](QDialog&) { hiddenMeanwhile = form->isHidden(); };
+
+    Click("training1Button");
+    EXPECT_EQ(runner.Ran, std::vector<QDialog*>{&exercise});
+    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_TRUE(form->isVisible());
+}
+
 } // namespace
 } // namespace kelto
