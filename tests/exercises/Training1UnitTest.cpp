@@ -110,6 +110,7 @@ TEST_F(Training1FormTest, ShowsItsCaptionsInBothLanguages) {
         state.InterfaceLanguage = c.language;
         window.show();
         EXPECT_EQ(Text("title"), u"Kelto - Fruit"_qs);
+        EXPECT_EQ(window.pos(), QPoint(40, 50));
         EXPECT_EQ(Text("recordCount"), u"3"_qs);
         EXPECT_EQ(Text("correctCaption"), c.correct);
         EXPECT_EQ(Text("learntCaption"), c.learnt);
@@ -245,6 +246,35 @@ TEST_F(Training1FormTest, AutosoundReadsTheClickedLineAndCloseAsksTheProgramToEn
     QTest::mouseRelease(area, Qt::LeftButton);
     EXPECT_EQ(state.ExitRequested, 1);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(Training1FormTest, KeepsItsCountersWhileTheListKeepsItsWordCount) {
+    window.show();
+    Key(Qt::Key_Space);
+    Key(Digit(RightLine()));
+    window.hide();
+    window.show();
+    EXPECT_EQ(Text("correctValue"), u"1"_qs);
+    EXPECT_EQ(Text("efficiencyValue"), u"100%"_qs);
+    window.hide();
+
+    std::string word = "date", transcription, meaning = "m-date";
+    state.Voc->AddWord(word, transcription, meaning);
+    window.show();
+    EXPECT_EQ(Text("recordCount"), u"4"_qs);
+    EXPECT_EQ(Text("correctValue"), u"0"_qs);
+    EXPECT_EQ(Text("efficiencyValue"), u"0%"_qs);
+}
+
+TEST_F(Training1FormTest, MinimiseHidesTheExerciseForTheIconWindow) {
+    bool iconShown = false;
+    window.ShowIconWindow = [&] { iconShown = !window.isVisible(); };
+    window.show();
+    auto* area = Find<ImageButton>("minimiseButton").findChild<HitArea*>(u"hitArea"_qs);
+    QTest::mousePress(area, Qt::LeftButton);
+    QTest::mouseRelease(area, Qt::LeftButton);
+    EXPECT_TRUE(iconShown);
+    EXPECT_EQ(state.ExitRequested, 0);
 }
 
 } // namespace
