@@ -12,8 +12,7 @@ main_save=(318 17)
 if [ "${1:-}" = --on-screen ]; then
     start_trainer "$2"
     xdotool windowactivate --sync "$main"
-    xdotool mousemove --window "$main" "${main_catalogue_first[@]}" click --repeat 2 1
-    main=$(wait_for_window "$trainer" '^Kelto - Animals$')
+    open_animals
     click "$main" "${main_training1[@]}"
     exercise=$(wait_for_window "$trainer" '^Kelto$')
     xdotool windowactivate --sync "$exercise"

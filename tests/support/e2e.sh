@@ -93,11 +93,16 @@ start_trainer() {
     main=$(wait_for_window "$trainer")
 }
 
-# Opens the first list of the catalogue, Animals, with a double click and the word-list editor
-# with WORD LIST, the first button of the right-hand column; sets main and editor.
-open_editor() {
+# Opens the first list of the catalogue, Animals, with a double click; sets main.
+open_animals() {
     xdotool mousemove --window "$main" "${main_catalogue_first[@]}" click --repeat 2 1
     main=$(wait_for_window "$trainer" '^Kelto - Animals$')
+}
+
+# Opens Animals and the word-list editor with WORD LIST, the first button of the right-hand
+# column; sets main and editor.
+open_editor() {
+    open_animals
     click "$main" "${main_word_list[@]}"
     editor=$(wait_for_window "$trainer" '^Kelto$')
 }
