@@ -277,5 +277,29 @@ TEST_F(Training1FormTest, MinimiseHidesTheExerciseForTheIconWindow) {
     EXPECT_EQ(state.ExitRequested, 0);
 }
 
+TEST_F(Training1FormTest, AClickOnTheOtherDirectionStartsItAndSayReadsItsQuestionWord) {
+    window.show();
+    Key(Qt::Key_Space);
+    Key(Digit(RightLine()));
+    auto* direction = Label("direction1").findChild<HitArea*>(u"hitArea"_qs);
+    QTest::mousePress(direction, Qt::LeftButton);
+    QTest::mouseRelease(direction, Qt::LeftButton);
+    EXPECT_EQ(Label("direction1").palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_EQ(Label("direction0").palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(Caption(Find<ImageButton>("startButton")), u"START"_qs);
+    EXPECT_EQ(Text("statusLine"), u"Click START button"_qs);
+    EXPECT_EQ(Answers().count(), 0);
+    // Direction 1 keeps its own counters.
+    EXPECT_EQ(Text("correctValue"), u"0"_qs);
+
+    Key(Qt::Key_Space);
+    const QString meaning = Text("questionLine");
+    ASSERT_TRUE(meaning.startsWith(u"m-"_qs));
+    auto* say = Find<ImageButton>("sayButton").findChild<HitArea*>(u"hitArea"_qs);
+    QTest::mousePress(say, Qt::LeftButton);
+    QTest::mouseRelease(say, Qt::LeftButton);
+    EXPECT_EQ(speaker.Spoken, std::vector<std::string>{meaning.mid(2).toStdString()});
+}
+
 } // namespace
 } // namespace kelto
