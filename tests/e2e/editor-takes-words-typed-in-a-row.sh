@@ -25,14 +25,7 @@ if [ "${1:-}" = --on-screen ]; then
     exit 0
 fi
 
-usage="usage: editor-takes-words-typed-in-a-row.sh KELTO8 KELTO_CLI"
-kelto=$(readlink -f "${1:?$usage}")
-cli=$(readlink -f "${2:?$usage}")
-need_tools xdotool
-
-enter_program_folder
-make_animals_list "$cli" 'cat [kxt]  =  кошка'
-run_on_screen --wm "$kelto"
+run_with_one_word_list "$@"
 
 "$cli" export Data/Animals.gls words-after.txt >/dev/null 2>&1 || fail "the list cannot be read"
 expected=$(printf 'ant [xnt]  =  muravej\r\nbird [bE:d]  =  ptica\r\n')

@@ -23,14 +23,7 @@ if [ "${1:-}" = --on-screen ]; then
     exit 0
 fi
 
-usage="usage: main-window-keeps-its-place-through-the-editor.sh KELTO8 KELTO_CLI"
-kelto=$(readlink -f "${1:?$usage}")
-cli=$(readlink -f "${2:?$usage}")
-need_tools xdotool
-
-enter_program_folder
-make_animals_list "$cli" 'cat [kxt]  =  кошка'
-run_on_screen --wm "$kelto"
+run_with_one_word_list "$@"
 
 mapfile -t lines < <(tr -d '\r' <Data/Vocab.ini)
 [ "${lines[8]},${lines[9]}" = 340,240 ] || fail "settings lines 8 and 9 are ${lines[8]},${lines[9]}"

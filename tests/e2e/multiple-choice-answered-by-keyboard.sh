@@ -27,14 +27,7 @@ if [ "${1:-}" = --on-screen ]; then
     exit 0
 fi
 
-usage="usage: multiple-choice-answered-by-keyboard.sh KELTO8 KELTO_CLI"
-kelto=$(readlink -f "${1:?$usage}")
-cli=$(readlink -f "${2:?$usage}")
-need_tools xdotool
-
-enter_program_folder
-make_animals_list "$cli" 'cat [kxt]  =  кошка'
-run_on_screen --wm "$kelto"
+run_with_one_word_list "$@"
 
 "$cli" show Data/Animals.gls >list.json 2>&1 || fail "the list cannot be read"
 grep -q '"levels": *\[ *1, *0, *0, *0, *0 *\]' list.json || fail "the list holds $(cat list.json)"

@@ -206,3 +206,17 @@ exit_trainer() {
     click "$window" "${main_exit[@]}"
     wait_for_end "$process" "the trainer after Exit"
 }
+
+# The run most scripts make: the trainer and kelto-cli from the arguments (cli := the latter), a
+# program folder whose list Animals holds one word, and the calling script again on a virtual
+# screen with openbox.
+run_with_one_word_list() {
+    local usage="usage: $(basename "$0") KELTO8 KELTO_CLI"
+    local kelto
+    kelto=$(readlink -f "${1:?$usage}")
+    cli=$(readlink -f "${2:?$usage}")
+    need_tools xdotool
+    enter_program_folder
+    make_animals_list "$cli" 'cat [kxt]  =  кошка'
+    run_on_screen --wm "$kelto"
+}
