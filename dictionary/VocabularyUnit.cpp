@@ -237,12 +237,14 @@ void TVocabularyForm::EndSession() {
 }
 
 void TVocabularyForm::ShowBeside(const QWidget& neighbour) {
-    const QRect frame = neighbour.frameGeometry();
+    // The place and the sizes the program gave the windows: while a window is being mapped its
+    // frame is not known yet (Qt reports a frame of 1 x 1), and these windows have no frame.
+    const QRect beside(neighbour.pos(), neighbour.size());
     const QScreen* screen = neighbour.screen();
-    const QRect area = screen != nullptr ? screen->availableGeometry() : frame;
+    const QRect area = screen != nullptr ? screen->availableGeometry() : beside;
     const ScreenPoint place =
-        PlaceBeside({frame.x(), frame.y(), frame.width(), frame.height()}, frameGeometry().width(),
-                    frameGeometry().height(), {area.x(), area.y(), area.width(), area.height()});
+        PlaceBeside({beside.x(), beside.y(), beside.width(), beside.height()}, width(), height(),
+                    {area.x(), area.y(), area.width(), area.height()});
     move(place.left, place.top);
     show();
 }

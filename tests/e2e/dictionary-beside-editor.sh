@@ -22,22 +22,33 @@ open_editor_beside_dictionary() {
     dictionary=$(wait_for_window "$trainer" '^KeltoVocabularyForm$')
 }
 
-# The dictionary's left edge is where the editor's right edge is (side right) or its right edge
-# where the editor's left edge is (side left), the top edges level.
-expect_beside() {
+# Whether the dictionary stands beside the editor: its left edge where the editor's right edge
+# is (side right) or its right edge where the editor's left edge is (side left), the top edges
+# level. Sets placement to what it found.
+beside() {
     local side=$1
     local X Y WIDTH HEIGHT
     eval "$(geometry "$editor")"
     local editor_left=$X editor_top=$Y editor_width=$WIDTH
     eval "$(geometry "$dictionary")"
-    [ "$Y" -eq "$editor_top" ] || fail "the dictionary's top is $Y, the editor's $editor_top"
+    placement="the dictionary at $X,$Y, the editor at $editor_left,$editor_top"
+    [ "$Y" -eq "$editor_top" ] || return 1
     if [ "$side" = right ]; then
-        [ "$X" -eq $((editor_left + editor_width)) ] ||
-            fail "the dictionary at $X is not right of the editor at $editor_left"
+        [ "$X" -eq $((editor_left + editor_width)) ]
     else
-        [ "$X" -eq $((editor_left - WIDTH)) ] ||
-            fail "the dictionary at $X is not left of the editor at $editor_left"
+        [ "$X" -eq $((editor_left - WIDTH)) ]
     fi
+}
+
+# The window manager may still be placing the windows when they appear: waits until they stand
+# so.
+expect_beside() {
+    placement=
+    for _ in $(seq "$wait_steps"); do
+        beside "$1" && return 0
+        sleep 0.1
+    done
+    fail "the dictionary is not $1 of the editor: $placement"
 }
 
 if [ "${1:-}" = --on-screen ]; then
