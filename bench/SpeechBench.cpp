@@ -3,11 +3,11 @@
 // playing is taken.
 
 #include "platform/core/ScriptedPrompts.h"
-#include "shell/Settings.h"
 #include "speech/EspeakEngine.h"
 #include "speech/SpeechQueue.h"
 #include "speech/TrainerSpeaker.h"
 #include "speech/VoiceSession.h"
+#include "state/Settings.h"
 
 #include <benchmark/benchmark.h>
 

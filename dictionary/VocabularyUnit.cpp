@@ -19,7 +19,8 @@
 #include "platform/ui/WindowPlacement.h"
 #include "resources/PictureNames.h"
 #include "resources/ThemeLayout.h"
-#include "shell/TrainerState.h"
+#include "speech/WordSpeaker.h"
+#include "state/TrainerState.h"
 
 #include <QCheckBox>
 #include <QClipboard>

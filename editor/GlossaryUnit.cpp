@@ -22,7 +22,8 @@
 #include "platform/ui/WindowPlacement.h"
 #include "resources/PictureNames.h"
 #include "resources/ThemeLayout.h"
-#include "shell/TrainerState.h"
+#include "speech/WordSpeaker.h"
+#include "state/TrainerState.h"
 #include "store/TextLine.h"
 #include "store/Trim.h"
 

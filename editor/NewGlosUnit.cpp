@@ -5,8 +5,8 @@
 #include "platform/core/Prompts.h"
 #include "platform/ui/InterfaceText.h"
 #include "platform/ui/ListText.h"
-#include "shell/SettingsFontName.h"
-#include "shell/TrainerState.h"
+#include "state/SettingsFontName.h"
+#include "state/TrainerState.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,8 +5,8 @@
 #include "platform/core/CodePages.h"
 #include "platform/core/Prompts.h"
 #include "platform/ui/ListText.h"
-#include "shell/SettingsFontName.h"
-#include "shell/TrainerState.h"
+#include "state/SettingsFontName.h"
+#include "state/TrainerState.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

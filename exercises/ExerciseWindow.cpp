@@ -1,11 +1,13 @@
 #include "exercises/ExerciseWindow.h"
 
 #include "exercises/ExercisePictures.h"
+#include "platform/core/CodePages.h"
 #include "platform/ui/ButtonLook.h"
 #include "platform/ui/CaptionColour.h"
 #include "platform/ui/HitArea.h"
 #include "platform/ui/ImageButton.h"
 #include "platform/ui/InterfaceText.h"
+#include "platform/ui/ListText.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/TitleButtons.h"
 #include "platform/ui/WindowOutline.h"
@@ -13,7 +15,8 @@
 #include "platform/ui/WindowPlacement.h"
 #include "resources/PictureNames.h"
 #include "resources/ThemeLayout.h"
-#include "shell/TrainerState.h"
+#include "speech/WordSpeaker.h"
+#include "state/TrainerState.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -399,6 +402,18 @@ void ExerciseWindow::Minimise() {
     hide();
     minimising_ = false;
     ShowIconWindow();
+}
+
+QString ExerciseWindow::WordText(std::uint16_t word) const {
+    return ListTextToQString(state_.Voc->Records[word].Word(), state_.Charset1);
+}
+
+QString ExerciseWindow::MeaningText(std::uint16_t word) const {
+    return ListTextToQString(state_.Voc->Records[word].Meaning(), state_.Charset2);
+}
+
+QString ExerciseWindow::TranscriptionText(std::uint16_t word) const {
+    return ListTextToQString(state_.Voc->Records[word].Transcription(), ThirdColumnCharset());
 }
 
 } // namespace kelto

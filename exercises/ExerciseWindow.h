@@ -88,6 +88,10 @@ protected:
     QFont Language1Font(int pointSize, bool bold) const;
     QFont Language2Font(int pointSize, bool bold) const;
     QFont ThirdColumnFont(int pointSize) const;
+    // The texts of a record of the open list in the charsets of their columns.
+    QString WordText(std::uint16_t word) const;
+    QString MeaningText(std::uint16_t word) const;
+    QString TranscriptionText(std::uint16_t word) const;
 
     TrainerState& state_;
 

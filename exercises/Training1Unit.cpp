@@ -1,12 +1,10 @@
 #include "exercises/Training1Unit.h"
 
 #include "exercises/TextSize.h"
-#include "platform/core/CodePages.h"
 #include "platform/ui/CaptionColour.h"
-#include "platform/ui/ListText.h"
 #include "platform/ui/WindowParts.h"
 #include "resources/ThemeLayout.h"
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -212,18 +210,6 @@ void TTraining1Form::keyPressEvent(QKeyEvent* event) {
         return;
     }
     ExerciseWindow::keyPressEvent(event);
-}
-
-QString TTraining1Form::WordText(std::uint16_t word) const {
-    return ListTextToQString(state_.Voc->Records[word].Word(), state_.Charset1);
-}
-
-QString TTraining1Form::MeaningText(std::uint16_t word) const {
-    return ListTextToQString(state_.Voc->Records[word].Meaning(), state_.Charset2);
-}
-
-QString TTraining1Form::TranscriptionText(std::uint16_t word) const {
-    return ListTextToQString(state_.Voc->Records[word].Transcription(), ThirdColumnCharset());
 }
 
 } // namespace kelto

@@ -39,10 +39,6 @@ private:
     void Answer(int line);
     void ClearQuestion();
     void ShowStatisticsAndChart();
-    // The texts of a record in the charsets of their columns.
-    QString WordText(std::uint16_t word) const;
-    QString MeaningText(std::uint16_t word) const;
-    QString TranscriptionText(std::uint16_t word) const;
 
     MultipleChoice choice_;
     // The record "Say" reads: the question word, or the line clicked last.

@@ -9,7 +9,7 @@
 #include "resources/PictureNames.h"
 #include "resources/ThemeLayout.h"
 #include "shell/CentreOnScreen.h"
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 
 #include <QLabel>
 #include <QPainter>

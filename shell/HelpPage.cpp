@@ -1,6 +1,6 @@
 #include "shell/HelpPage.h"
 
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 
 namespace kelto {
 

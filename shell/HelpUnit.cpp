@@ -3,7 +3,7 @@
 #include "platform/ui/InterfaceText.h"
 #include "shell/CentreOnScreen.h"
 #include "shell/HelpPage.h"
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 
 #include <QFile>
 #include <QTextBrowser>

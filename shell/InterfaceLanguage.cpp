@@ -1,6 +1,6 @@
 #include "shell/InterfaceLanguage.h"
 
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 
 namespace kelto {
 

@@ -4,7 +4,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/FreePath.h"
 #include "platform/core/PlainFileName.h"
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 
 #include <filesystem>
 

@@ -18,7 +18,7 @@
 #include "shell/InterfaceLanguage.h"
 #include "shell/ProgramFonts.h"
 #include "shell/RestoreActions.h"
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -259,6 +259,14 @@ void TMainForm::LaunchModal(QDialog& window, MenuButton button) {
         show();
 }
 
+void TMainForm::LaunchExercise(QDialog* window, MenuButton button) {
+    if (!window)
+        return;
+    LaunchModal(*window, button);
+    if (state_.ExitRequested != 1)
+        UpdateMenuState(state_.ListOpen);
+}
+
 bool TMainForm::ScreenHasStandardDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr && screen->logicalDotsPerInchX() == 96;
@@ -414,13 +422,18 @@ void TMainForm::Act(MenuButton button) {
             EndDictionarySession();
             break;
         case MenuButton::Training1:
-            if (windows_.Training1)
-                LaunchModal(*windows_.Training1, MenuButton::Training1);
+            LaunchExercise(windows_.Training1, MenuButton::Training1);
             break;
-        // Their windows come with the exercises, the word show and the analyzer.
         case MenuButton::Training2:
-        case MenuButton::WordBox:
+            LaunchExercise(windows_.Training2, MenuButton::Training2);
+            break;
         case MenuButton::Spelling:
+            LaunchExercise(windows_.Spelling, MenuButton::Spelling);
+            break;
+        case MenuButton::WordBox:
+            LaunchExercise(windows_.WordBox, MenuButton::WordBox);
+            break;
+        // Its window comes with the analyzer.
         case MenuButton::Analyzer:
             break;
         }

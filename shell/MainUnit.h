@@ -34,8 +34,11 @@ struct TrainerWindows {
     // The word-list editor.
     QDialog* WordList = nullptr;
     TVocabularyForm* Dictionary = nullptr;
-    // Multiple choice.
+    // The exercises: multiple choice, flash cards, spelling and the word box.
     QDialog* Training1 = nullptr;
+    QDialog* Training2 = nullptr;
+    QDialog* Spelling = nullptr;
+    QDialog* WordBox = nullptr;
 };
 
 // The main window: the catalogue of word lists, the menu of exercises and tools, and a panel
@@ -72,6 +75,10 @@ public:
     // modally and comes back, unless the window asked the program to end (ExitRequested).
     // button is the menu button that launched it: WORD LIST updates the menu afterwards.
     void LaunchModal(QDialog& window, MenuButton button);
+    // LaunchModal for an exercise whose window exists; back from practice, an exercise whose
+    // words are now all learnt is disabled at once, not only when the pointer next passes over
+    // the menu.
+    void LaunchExercise(QDialog* window, MenuButton button);
 
     // Whether the screen has 96 logical pixels per inch, as the main window needs.
     static bool ScreenHasStandardDpi();

@@ -5,8 +5,8 @@
 #include "platform/ui/ListText.h"
 #include "shell/CharsetChoice.h"
 #include "shell/InstalledFonts.h"
-#include "shell/SettingsFontName.h"
-#include "shell/TrainerState.h"
+#include "state/SettingsFontName.h"
+#include "state/TrainerState.h"
 
 #include <QCheckBox>
 #include <QComboBox>

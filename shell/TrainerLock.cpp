@@ -1,7 +1,7 @@
 #include "shell/TrainerLock.h"
 
 #include "platform/core/AtomicFile.h"
-#include "shell/Settings.h"
+#include "state/Settings.h"
 
 #include <cerrno>
 #include <fcntl.h>

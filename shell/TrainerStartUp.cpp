@@ -1,7 +1,7 @@
 #include "shell/TrainerStartUp.h"
 
-#include "shell/SettingsFontName.h"
-#include "shell/TrainerState.h"
+#include "state/SettingsFontName.h"
+#include "state/TrainerState.h"
 
 namespace kelto {
 

@@ -26,10 +26,26 @@
 #include "shell/RestoreActions.h"
 #include "shell/TrainerHandover.h"
 #include "shell/TrainerLock.h"
-#include "shell/TrainerState.h"
 #include "speech/VoiceUnit.h"
+#include "state/TrainerState.h"
 
 #include <filesystem>
+
+namespace {
+
+// A window that minimises itself shows the icon window, which brings it back by the code the
+// window gave it.
+template <typename Window>
+void MinimiseToIconWindow(Window& window, int restoreCode, kelto::TIconForm& icon,
+                          kelto::ModalRunner& modalRunner) {
+    window.ShowIconWindow = [&icon, &modalRunner, restoreCode] {
+        icon.RestoreTarget = restoreCode;
+        modalRunner.Run(icon);
+    };
+    icon.SetRestoreAction(restoreCode, [&window] { window.show(); });
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace kelto;
@@ -85,19 +101,10 @@ int main(int argc, char** argv) {
     TAboutForm about(state, &mainForm);
     TGlossaryForm editor(state, prompts, modalRunner, &mainForm);
     TIconForm icon;
-    editor.ShowIconWindow = [&icon, &modalRunner] {
-        icon.RestoreTarget = RestoreTargetCode::WordListEditor;
-        modalRunner.Run(icon);
-    };
-    icon.SetRestoreAction(RestoreTargetCode::WordListEditor, [&editor] { editor.show(); });
+    MinimiseToIconWindow(editor, RestoreTargetCode::WordListEditor, icon, modalRunner);
     ClockSeededRandom random;
     TTraining1Form multipleChoice(state, random, &mainForm);
-    multipleChoice.ShowIconWindow = [&icon, &modalRunner] {
-        icon.RestoreTarget = RestoreTargetCode::MultipleChoice;
-        modalRunner.Run(icon);
-    };
-    icon.SetRestoreAction(RestoreTargetCode::MultipleChoice,
-                          [&multipleChoice] { multipleChoice.show(); });
+    MinimiseToIconWindow(multipleChoice, RestoreTargetCode::MultipleChoice, icon, modalRunner);
     TMsgForm message;
     TVoiceForm voice(state, prompts, &mainForm);
     state.Speaker = &voice.Speaker();

@@ -2,9 +2,9 @@
 
 #include "platform/core/AnsiCase.h"
 #include "platform/core/Prompts.h"
-#include "shell/Settings.h"
 #include "speech/SpeechQueue.h"
 #include "speech/VoiceSession.h"
+#include "state/Settings.h"
 #include "store/Trim.h"
 
 namespace kelto {

@@ -11,8 +11,8 @@
 #include "platform/ui/WindowParts.h"
 #include "resources/PictureNames.h"
 #include "resources/ThemeLayout.h"
-#include "shell/TrainerState.h"
 #include "speech/EspeakEngine.h"
+#include "state/TrainerState.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
 #include "platform/ui/ScriptedModalRunner.h"
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 #include "tests/dictionary/EntryBytes.h"
 #include "tests/support/OtherProgramSelection.h"
 #include "tests/support/TemporaryFolder.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TemporaryFolder.h"
 

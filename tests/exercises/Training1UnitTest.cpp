@@ -6,7 +6,7 @@
 #include "platform/core/ScriptedPrompts.h"
 #include "platform/ui/HitArea.h"
 #include "platform/ui/ImageButton.h"
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingSpeaker.h"
 

@@ -1,5 +1,5 @@
 #include "shell/CharsetChoice.h"
-#include "shell/SettingsFontName.h"
+#include "state/SettingsFontName.h"
 
 #include "platform/core/CodePages.h"
 

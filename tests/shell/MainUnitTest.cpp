@@ -14,7 +14,7 @@
 #include "platform/ui/ScriptedModalRunner.h"
 #include "shell/HelpUnit.h"
 #include "shell/IconUnit.h"
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 #include "tests/store/RecordBytes.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TemporaryFolder.h"

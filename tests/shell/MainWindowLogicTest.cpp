@@ -6,7 +6,7 @@
 #include "shell/MenuState.h"
 #include "shell/ProgramFonts.h"
 #include "shell/TrainerStartUp.h"
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 #include "tests/store/RecordBytes.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -3,8 +3,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
 #include "shell/InstalledFonts.h"
-#include "shell/SettingsFontName.h"
-#include "shell/TrainerState.h"
+#include "state/SettingsFontName.h"
+#include "state/TrainerState.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QAbstractItemView>

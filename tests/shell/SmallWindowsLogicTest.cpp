@@ -1,6 +1,6 @@
 #include "shell/HelpPage.h"
 #include "shell/RestoreActions.h"
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"

@@ -7,7 +7,7 @@
 #include "shell/IconUnit.h"
 #include "shell/MsgUnit.h"
 #include "shell/PopUpUnit.h"
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"

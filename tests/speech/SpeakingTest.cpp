@@ -1,8 +1,8 @@
 #include "platform/core/ScriptedPrompts.h"
-#include "shell/Settings.h"
 #include "speech/SpeechQueue.h"
 #include "speech/TrainerSpeaker.h"
 #include "speech/VoiceSession.h"
+#include "state/Settings.h"
 #include "tests/speech/FakeTtsEngine.h"
 
 #include <gmock/gmock.h>

@@ -4,7 +4,7 @@
 #include "platform/core/ScriptedPrompts.h"
 #include "platform/ui/HitArea.h"
 #include "platform/ui/ImageButton.h"
-#include "shell/TrainerState.h"
+#include "state/TrainerState.h"
 #include "tests/speech/FakeTtsEngine.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -1,6 +1,6 @@
-#include "shell/SettingsFontName.h"
+#include "state/SettingsFontName.h"
 
-#include "shell/Settings.h"
+#include "state/Settings.h"
 
 #include <algorithm>
 #include <set>

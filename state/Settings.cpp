@@ -1,4 +1,4 @@
-#include "shell/Settings.h"
+#include "state/Settings.h"
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/DecimalInteger.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "shell/Settings.h"
-#include "speech/WordSpeaker.h"
+#include "state/Settings.h"
 #include "store/Catalogue.h"
 #include "store/Voc.h"
 
@@ -10,6 +9,8 @@
 #include <string_view>
 
 namespace kelto {
+
+class WordSpeaker;
 
 // Font names the program gives a meaning to.
 inline constexpr std::string_view kPhoneticFontName = "RidediviZI";
