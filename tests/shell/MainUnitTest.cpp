@@ -524,19 +524,48 @@ TEST_F(MainWindowTest, AModalWindowTakesThePlaceOfTheMainWindow) {
     EXPECT_EQ(SettingsFileLines().size(), 30u);
 }
 
-TEST_F(MainWindowTest, TrainingOneRunsMultipleChoiceInThePlaceOfTheMainWindow) {
+TEST_F(MainWindowTest,
+       EachExerciseRunsInThePlaceOfTheMainWindowAndIsDisabledOnceItsWordsAreLearnt) {
     StartAndShow();
     OpenByDoubleClick(QStringLiteral("Animals"));
-    QDialog exercise;
+    QDialog multipleChoice, flashCards, spelling, wordBox;
     form->SetWindows({newList.get(), fonts.get(), help.get(), about.get(), icon.get(), nullptr,
-                      nullptr, nullptr, &exercise});
-    bool hiddenMeanwhile = false;
-    runner.User = [&](QDialog&) { hiddenMeanwhile = form->isHidden(); };
+                      nullptr, nullptr, &multipleChoice, &flashCards, &spelling, &wordBox});
+    struct Case {
+        const char* button;
+        QDialog* window;
+        // The level slots the exercise raises.
+        std::vector<int> levelSlots;
+    };
+    const Case cases[] = {{"training1Button", &multipleChoice, {0, 1}},
+                          {"training2Button", &flashCards, {2}},
+                          {"spellingButton", &spelling, {3}},
+                          {"wordBoxButton", &wordBox, {4}}};
+    for (const Case& exercise : cases) {
+        SCOPED_TRACE(exercise.button);
+        ASSERT_TRUE(Button(exercise.button)->isEnabled());
+        bool hiddenMeanwhile = false;
+        // The learner practises until every word of the exercise is learnt.
+        runner.User = [&](QDialog&) {
+            hiddenMeanwhile = form->isHidden();
+            for (std::uint16_t word = 1; word <= state.Voc->Count; ++word) {
+                VocLevels levels = state.Voc->GetLevels(word);
+                for (const int slot : exercise.levelSlots)
+                    levels[static_cast<std::size_t>(slot)] = 3;
+                state.Voc->SetLevels(word, levels);
+            }
+        };
+        runner.Ran.clear();
 
-    Click("training1Button");
-    EXPECT_EQ(runner.Ran, std::vector<QDialog*>{&exercise});
-    EXPECT_TRUE(hiddenMeanwhile);
-    EXPECT_TRUE(form->isVisible());
+        Click(exercise.button);
+
+        EXPECT_EQ(runner.Ran, std::vector<QDialog*>{exercise.window});
+        EXPECT_TRUE(hiddenMeanwhile);
+        EXPECT_TRUE(form->isVisible());
+        // Disabled as soon as the main window is back, before the pointer moves over the menu.
+        EXPECT_FALSE(Button(exercise.button)->isEnabled());
+    }
+    EXPECT_TRUE(Button("wordShowButton")->isEnabled());
 }
 
 } // namespace
