@@ -6,6 +6,7 @@
 #include "platform/ui/HitArea.h"
 #include "platform/ui/ImageButton.h"
 #include "state/TrainerState.h"
+#include "tests/exercises/ExerciseWindowWidgets.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingSpeaker.h"
 
@@ -35,7 +36,7 @@ struct Word {
     std::string meaning;
 };
 
-class SpellingFormTest : public testing::Test {
+class SpellingFormTest : public testing::Test, protected ExerciseWindowWidgets {
 protected:
     SpellingFormTest() {
         state.Settings.SetLine(SettingsLine::Voice, "0");
@@ -56,29 +57,13 @@ protected:
         state.Voc->SetLevels(word, levels);
     }
 
-    template <typename Widget> Widget& Find(const char* name) const {
-        auto* widget = window.findChild<Widget*>(QString::fromUtf8(name));
-        if (widget == nullptr)
-            throw std::runtime_error(std::string("no widget ") + name);
-        return *widget;
-    }
-    QLabel& Label(const char* name) const { return Find<QLabel>(name); }
-    QString Text(const char* name) const { return Label(name).text(); }
+    const QWidget& Window() const override { return window; }
     QColor Colour(const char* name) const {
         return Label(name).palette().color(QPalette::WindowText);
     }
     QLineEdit& Input() const { return Find<QLineEdit>("inputBox"); }
     QColor InputColour() const { return Input().palette().color(QPalette::Text); }
     ImageButton& Start() const { return Find<ImageButton>("startButton"); }
-    static QString Caption(ImageButton& button) {
-        return button.findChild<QLabel*>(u"caption"_qs)->text();
-    }
-    // A click on a switch caption or an image button, which act on release.
-    static void Click(QWidget& widget) {
-        auto* area = widget.findChild<HitArea*>(u"hitArea"_qs);
-        QTest::mousePress(area, Qt::LeftButton);
-        QTest::mouseRelease(area, Qt::LeftButton);
-    }
     // Types into the input box key by key, as a keyboard does, letters of any alphabet included.
     void Type(const QString& text) {
         for (const QChar letter : text) {
