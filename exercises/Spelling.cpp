@@ -47,8 +47,9 @@ bool Spelling::NextSpellingWord() {
     ++asked_;
     judged_ = false;
     order_.CurrentWord = PickNextWord(voc_, random_, Slot, order_.Mode, order_.CurrentWord);
+    questionWord_ = order_.CurrentWord;
     double date = 0;
-    voc_.GetWord(order_.CurrentWord, word_, transcription_, meaning_, date);
+    voc_.GetWord(questionWord_, word_, transcription_, meaning_, date);
     questionUp_ = true;
     if (hintMode_) {
         judged_ = true;
@@ -66,7 +67,7 @@ SpellingVerdict Spelling::Check(std::string_view typed) {
     if (!text.empty() && text == target) {
         verdict.Check = SpellingCheck::Matched;
         answer_ = AnswerLine::Answered;
-        verdict.LevelRaised = CreditRightAnswer(voc_, order_.CurrentWord, Slot, judged_);
+        verdict.LevelRaised = CreditRightAnswer(voc_, questionWord_, Slot, judged_);
         if (verdict.LevelRaised)
             ++correct_;
     } else if (spellCheckMode_ && !text.empty() && text.size() <= target.size()) {

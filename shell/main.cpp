@@ -8,6 +8,7 @@
 #include "dictionary/VocabularyUnit.h"
 #include "editor/GlossaryUnit.h"
 #include "editor/NewGlosUnit.h"
+#include "exercises/SpellingUnit.h"
 #include "exercises/Training1Unit.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
     ClockSeededRandom random;
     TTraining1Form multipleChoice(state, random, &mainForm);
     MinimiseToIconWindow(multipleChoice, RestoreTargetCode::MultipleChoice, icon, modalRunner);
+    TSpellingForm spelling(state, prompts, random, &mainForm);
+    MinimiseToIconWindow(spelling, RestoreTargetCode::Spelling, icon, modalRunner);
     TMsgForm message;
     TVoiceForm voice(state, prompts, &mainForm);
     state.Speaker = &voice.Speaker();
@@ -124,8 +127,16 @@ int main(int argc, char** argv) {
          }});
     VocabularyEditorLink dictionaryLink(dictionary, editor);
     editor.SetDictionary(&dictionaryLink);
-    mainForm.SetWindows(
-        {&newList, &fonts, &help, &about, &icon, &voice, &editor, &dictionary, &multipleChoice});
+    mainForm.SetWindows({.NewList = &newList,
+                         .Fonts = &fonts,
+                         .Help = &help,
+                         .About = &about,
+                         .Icon = &icon,
+                         .Voice = &voice,
+                         .WordList = &editor,
+                         .Dictionary = &dictionary,
+                         .Training1 = &multipleChoice,
+                         .Spelling = &spelling});
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -135,6 +135,23 @@ TEST_F(SpellingTest, EnterOnAnUnansweredWordMovesOnAndItCountsAsAsked) {
     EXPECT_EQ(spelling.Statistics().Efficiency, 0);
 }
 
+TEST_F(SpellingTest, ChoosingAlphabeticalOrderDuringAQuestionCreditsTheWordAskedNotTheHeader) {
+    AddNumberedWords(3);
+    spelling.ChooseOrder(OrderMode::Sequential);
+    spelling.Show();
+    spelling.Start();
+    spelling.NextSpellingWord();
+    ASSERT_EQ(spelling.Word(), "a2");
+    const TVocRecord header = voc->Records[0];
+    spelling.ChooseOrder(OrderMode::Sequential);
+    EXPECT_TRUE(spelling.Check("a2").LevelRaised);
+    EXPECT_EQ(Level(2, 3), 1);
+    EXPECT_EQ(voc->Records[0], header);
+    EXPECT_EQ(spelling.QuestionWord(), 2);
+    spelling.NextSpellingWord();
+    EXPECT_EQ(spelling.Word(), "a1") << "the sequence starts again";
+}
+
 TEST_F(SpellingTest, NothingIsCheckedBeforeStart) {
     AddNumberedWords(1);
     spelling.Show();

@@ -7,6 +7,7 @@
 #include "platform/ui/HitArea.h"
 #include "platform/ui/ImageButton.h"
 #include "state/TrainerState.h"
+#include "tests/exercises/ExerciseWindowWidgets.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingSpeaker.h"
 
@@ -27,7 +28,7 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kRed = qRgb(0xFF, 0, 0);
 constexpr QRgb kGreen = qRgb(0, 0xFF, 0);
 
-class Training1FormTest : public testing::Test {
+class Training1FormTest : public testing::Test, protected ExerciseWindowWidgets {
 protected:
     Training1FormTest() {
         state.ListLanguage1 = "En";
@@ -54,20 +55,10 @@ protected:
         return state.Voc->GetLevels(word)[static_cast<std::size_t>(slot)];
     }
 
-    template <typename Widget> Widget& Find(const char* name) const {
-        auto* widget = window.findChild<Widget*>(QString::fromUtf8(name));
-        if (widget == nullptr)
-            throw std::runtime_error(std::string("no widget ") + name);
-        return *widget;
-    }
-    QLabel& Label(const char* name) const { return Find<QLabel>(name); }
-    QString Text(const char* name) const { return Label(name).text(); }
+    const QWidget& Window() const override { return window; }
     QListWidget& Answers() const { return Find<QListWidget>("answerList"); }
     QImage Picture(const char* name) const { return Label(name).pixmap().toImage(); }
     void Key(Qt::Key key) { QTest::keyClick(&window, key); }
-    static QString Caption(ImageButton& button) {
-        return button.findChild<QLabel*>(u"caption"_qs)->text();
-    }
     // The answer line that belongs to the question word, counted from 0 at the top.
     int RightLine() const {
         const QString meaning = u"m-"_qs + Text("questionLine");

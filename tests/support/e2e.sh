@@ -7,11 +7,15 @@
 wait_steps=300
 
 # Places of the trainer's controls, relative to their windows. Main window: the first name of
-# the catalogue, the top strip's "new" and "about", the column's WORD LIST, DICTIONARY and Exit.
+# the catalogue, the top strip's "new", "save" and "about", the column's WORD LIST, TRAINING 1,
+# SPELLING, DICTIONARY and Exit.
 main_catalogue_first=(60 78)
 main_new=(274 17)
+main_save=(318 17)
 main_about=(538 17)
 main_word_list=(581 58)
+main_training1=(581 110)
+main_spelling=(581 188)
 main_dictionary=(581 266)
 main_exit=(581 292)
 # Word-list editor: the word field, the automatic-dictionary box, "export" and "main".
@@ -105,6 +109,25 @@ open_editor() {
     open_animals
     click "$main" "${main_word_list[@]}"
     editor=$(wait_for_window "$trainer" '^Kelto$')
+}
+
+# Opens Animals and the exercise of the main window's button at the place given (x y), and makes
+# it the active window; sets main and exercise.
+open_exercise() {
+    open_animals
+    click "$main" "$1" "$2"
+    exercise=$(wait_for_window "$trainer" '^Kelto$')
+    xdotool windowactivate --sync "$exercise"
+}
+
+# Escape on the exercise, then on the main window, shown again in its place, save and Exit.
+leave_exercise_save_and_exit() {
+    xdotool key Escape
+    main=$(wait_for_window "$trainer" '^Kelto - Animals$')
+    wait_until "the exercise stayed on the screen" off_screen "$exercise"
+    xdotool windowactivate --sync "$main"
+    click "$main" "${main_save[@]}"
+    exit_trainer "$main"
 }
 
 # "main" on the editor: main := the main window, shown again with the list open, once the
@@ -211,12 +234,19 @@ exit_trainer() {
 # program folder whose list Animals holds one word, and the calling script again on a virtual
 # screen with openbox.
 run_with_one_word_list() {
+    run_with_word 'cat [kxt]  =  кошка' "$@"
+}
+
+# The same run with the one word given as a word-list text line, before the two programs.
+run_with_word() {
+    local line=$1
+    shift
     local usage="usage: $(basename "$0") KELTO8 KELTO_CLI"
     local kelto
     kelto=$(readlink -f "${1:?$usage}")
     cli=$(readlink -f "${2:?$usage}")
     need_tools xdotool
     enter_program_folder
-    make_animals_list "$cli" 'cat [kxt]  =  кошка'
+    make_animals_list "$cli" "$line"
     run_on_screen --wm "$kelto"
 }

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# A learner works spelling with the keyboard alone on a desktop with a window manager: SPELLING
+# opens the exercise, Space asks the first word and puts the caret in the answer box, the answer
+# is typed with a blank in it (a blank of the answer, not a press of NEXT) and in other letter
+# case than the list has it, and Escape goes back to the main window. The saved list holds the
+# raised spelling level of the word.
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
+
+if [ "${1:-}" = --on-screen ]; then
+    start_trainer "$2"
+    xdotool windowactivate --sync "$main"
+    open_exercise "${main_spelling[@]}"
+    xdotool key space
+    xdotool type --delay 20 "To Be"
+    leave_exercise_save_and_exit
+    exit 0
+fi
+
+run_with_word 'to be (was, been) [tu bi]  =  byt' "$@"
+
+"$cli" show Data/Animals.gls >list.json 2>&1 || fail "the list cannot be read"
+grep -q '"levels": *\[ *0, *0, *0, *1, *0 *\]' list.json || fail "the list holds $(cat list.json)"
+echo "PASS"
