@@ -9,7 +9,7 @@ void FlashCards::Show() {
     cardUp_ = false;
     meaningVisible_ = false;
     mark_ = CardMark::None;
-    order_.CurrentWord = 0;
+    order_.Reset();
     if (shownCount_.Changed(voc_.Count)) {
         asked_ = 0;
         correct_ = 0;
@@ -64,7 +64,7 @@ void FlashCards::NextCard() {
         phase_ = CardPhase::Complete;
         return;
     }
-    order_.CurrentWord = PickNextWord(voc_, random_, Slot, order_.Mode, order_.CurrentWord);
+    order_.Ask(PickNextWord(voc_, random_, Slot, order_.Mode, order_.ScanFrom()));
     meaningVisible_ = false;
 }
 

@@ -26,7 +26,7 @@ void Spelling::Show() {
         asked_ = 0;
         correct_ = 0;
     }
-    order_.CurrentWord = 0;
+    order_.Reset();
     hintMode_ = false;
     spellCheckMode_ = false;
     started_ = false;
@@ -46,10 +46,9 @@ bool Spelling::NextSpellingWord() {
         return false;
     ++asked_;
     judged_ = false;
-    order_.CurrentWord = PickNextWord(voc_, random_, Slot, order_.Mode, order_.CurrentWord);
-    questionWord_ = order_.CurrentWord;
+    order_.Ask(PickNextWord(voc_, random_, Slot, order_.Mode, order_.ScanFrom()));
     double date = 0;
-    voc_.GetWord(questionWord_, word_, transcription_, meaning_, date);
+    voc_.GetWord(order_.CurrentWord, word_, transcription_, meaning_, date);
     questionUp_ = true;
     if (hintMode_) {
         judged_ = true;
@@ -67,7 +66,7 @@ SpellingVerdict Spelling::Check(std::string_view typed) {
     if (!text.empty() && text == target) {
         verdict.Check = SpellingCheck::Matched;
         answer_ = AnswerLine::Answered;
-        verdict.LevelRaised = CreditRightAnswer(voc_, questionWord_, Slot, judged_);
+        verdict.LevelRaised = CreditRightAnswer(voc_, order_.CurrentWord, Slot, judged_);
         if (verdict.LevelRaised)
             ++correct_;
     } else if (spellCheckMode_ && !text.empty() && text.size() <= target.size()) {

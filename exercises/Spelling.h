@@ -64,10 +64,8 @@ public:
     bool Judged() const { return judged_; }
     AnswerLine Answer() const { return answer_; }
     OrderMode Order() const { return order_.Mode; }
-    // Where the sequence goes on from: the word asked last, or 0 when it starts again.
-    std::uint16_t CurrentWord() const { return order_.CurrentWord; }
     // The word of the question up, which a right answer credits and "Say" reads.
-    std::uint16_t QuestionWord() const { return questionWord_; }
+    std::uint16_t CurrentWord() const { return order_.CurrentWord; }
     // The current question's texts: the word to type, the meaning asked, the transcription.
     const std::string& Word() const { return word_; }
     const std::string& Meaning() const { return meaning_; }
@@ -86,9 +84,6 @@ private:
     Random& random_;
     ShownWordCount shownCount_;
     WordOrder order_;
-    // Kept apart from the order: choosing "A-B-C" during a question starts the sequence again
-    // but must not move the credit of the answer to another record.
-    std::uint16_t questionWord_ = 0;
     bool started_ = false;
     bool questionUp_ = false;
     bool hintMode_ = false;

@@ -115,13 +115,13 @@ void TSpellingForm::ShowQuestion() {
     if (!spelling_.QuestionUp())
         return;
     ApplyFontStyle(BoldFont());
-    questionLine_->setText(MeaningText(spelling_.QuestionWord()));
+    questionLine_->setText(MeaningText(spelling_.CurrentWord()));
     ShowAnswer();
     inputBox_->setFocus();
 }
 
 void TSpellingForm::ShowAnswer() {
-    const std::uint16_t word = spelling_.QuestionWord();
+    const std::uint16_t word = spelling_.CurrentWord();
     const AnswerLine answer = spelling_.Answer();
     if (answer == AnswerLine::Hidden || !spelling_.QuestionUp()) {
         answerLine_->clear();
@@ -151,7 +151,7 @@ void TSpellingForm::CheckInput() {
             ShowStatisticsAndChart();
         }
         if (Autosound())
-            Speak(spelling_.QuestionWord());
+            Speak(spelling_.CurrentWord());
         break;
     case SpellingCheck::Misspelt:
         prompts_.Beep();
@@ -213,7 +213,7 @@ void TSpellingForm::ClearForCompletion() {
 }
 
 std::uint16_t TSpellingForm::SpokenWord() const {
-    return spelling_.QuestionUp() ? spelling_.QuestionWord() : 0;
+    return spelling_.QuestionUp() ? spelling_.CurrentWord() : 0;
 }
 
 void TSpellingForm::ChooseOrder(OrderMode mode) {

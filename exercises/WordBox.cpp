@@ -25,7 +25,7 @@ std::vector<std::uint16_t> BoxWords(const TVoc& voc) {
 
 void WordBox::Show() {
     random_.Reseed();
-    order_.CurrentWord = 0;
+    order_.Reset();
     boxWords_ = BoxWords(voc_);
     CountWordsDone();
     composedCount_ = 0;
@@ -44,7 +44,7 @@ bool WordBox::NextBoxWord() {
         const auto found = std::find(boxWords_.begin(), boxWords_.end(), word);
         return found == boxWords_.end() ? 0 : static_cast<int>(found - boxWords_.begin()) + 1;
     };
-    int p = position(order_.CurrentWord);
+    int p = position(order_.ScanFrom());
     std::uint16_t r = 0;
     do {
         if (order_.Mode == OrderMode::Random) {
@@ -56,7 +56,7 @@ bool WordBox::NextBoxWord() {
         }
         r = boxWords_[static_cast<std::size_t>(p - 1)];
     } while (!IsUnlearnt(voc_, r, Slot));
-    order_.CurrentWord = r;
+    order_.Ask(r);
     std::string word, transcription;
     double date = 0;
     voc_.GetWord(r, word, transcription, meaning_, date);

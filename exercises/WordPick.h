@@ -24,18 +24,33 @@ bool IsUnlearnt(const TVoc& voc, std::uint16_t index, int slot);
 std::uint16_t PickNextWord(const TVoc& voc, Random& random, int slot, OrderMode mode,
                            std::uint16_t current);
 
-// The part of an exercise's state that chooses its words: the order and the word being asked
-// (0 before the first word).
-struct WordOrder {
+// The part of an exercise's state that chooses its words: the order and the word being asked.
+class WordOrder {
+public:
     OrderMode Mode = OrderMode::Random;
+    // The word being asked, whose answer is credited and which "Say" reads; 0 before the first.
     std::uint16_t CurrentWord = 0;
 
-    // Choosing "A-B-C" starts the sequence again at the first word.
+    // Choosing "A-B-C" starts the sequence again at the first word. The word being asked stays
+    // the one an answer credits: choosing the order during a question must not move the credit
+    // to the list's header record.
     void Choose(OrderMode mode) {
         Mode = mode;
         if (mode == OrderMode::Sequential)
-            CurrentWord = 0;
+            restart_ = true;
     }
+    // Where the sequence goes on from: the word asked, or 0 when it starts again.
+    std::uint16_t ScanFrom() const { return restart_ ? 0 : CurrentWord; }
+    // The next word was chosen.
+    void Ask(std::uint16_t word) {
+        CurrentWord = word;
+        restart_ = false;
+    }
+    // The window was shown again: no word is asked.
+    void Reset() { Ask(0); }
+
+private:
+    bool restart_ = false;
 };
 
 } // namespace kelto

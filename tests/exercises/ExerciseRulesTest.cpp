@@ -64,14 +64,17 @@ TEST_F(ExerciseRulesTest, NoWordIsPickedWhereNoneIsLeftToLearn) {
     EXPECT_EQ(PickNextWord(*voc, random, 2, OrderMode::Sequential, 1), 0);
 }
 
-TEST_F(ExerciseRulesTest, ChoosingAlphabeticalOrderStartsAgainAtTheFirstWord) {
+TEST_F(ExerciseRulesTest, ChoosingAlphabeticalOrderStartsAgainAtTheFirstWordAndKeepsTheWordAsked) {
     WordOrder order;
     EXPECT_EQ(order.Mode, OrderMode::Random);
-    order.CurrentWord = 4;
+    order.Ask(4);
     order.Choose(OrderMode::Random);
-    EXPECT_EQ(order.CurrentWord, 4);
+    EXPECT_EQ(order.ScanFrom(), 4);
     order.Choose(OrderMode::Sequential);
-    EXPECT_EQ(order.CurrentWord, 0);
+    EXPECT_EQ(order.ScanFrom(), 0);
+    EXPECT_EQ(order.CurrentWord, 4);
+    order.Ask(1);
+    EXPECT_EQ(order.ScanFrom(), 1);
 }
 
 // ---- the level update ----

@@ -157,5 +157,23 @@ TEST_F(FlashCardsTest, CountersAreKeptOnTheSameListAndResetWhenTheWordCountChang
     EXPECT_EQ(cards.Correct(), 0u);
 }
 
+TEST_F(FlashCardsTest, ChoosingAlphabeticalOrderOnARevealedCardCreditsThatCardNotTheHeader) {
+    AddNumberedWords(3);
+    cards.ChooseOrder(OrderMode::Sequential);
+    cards.Show();
+    cards.PressMain();               // START: word 1
+    cards.PressMain();               // SHOW
+    ASSERT_TRUE(cards.PressIKnow()); // word 2 comes up
+    cards.PressMain();               // SHOW
+    const TVocRecord header = voc->Records[0];
+
+    cards.ChooseOrder(OrderMode::Sequential);
+    EXPECT_TRUE(cards.PressIKnow());
+
+    EXPECT_EQ(Level(2, 2), 1);
+    EXPECT_EQ(voc->Records[0], header);
+    EXPECT_EQ(cards.CurrentWord(), 1) << "the sequence starts again";
+}
+
 } // namespace
 } // namespace kelto

@@ -147,7 +147,7 @@ TEST_F(SpellingTest, ChoosingAlphabeticalOrderDuringAQuestionCreditsTheWordAsked
     EXPECT_TRUE(spelling.Check("a2").LevelRaised);
     EXPECT_EQ(Level(2, 3), 1);
     EXPECT_EQ(voc->Records[0], header);
-    EXPECT_EQ(spelling.QuestionWord(), 2);
+    EXPECT_EQ(spelling.CurrentWord(), 2);
     spelling.NextSpellingWord();
     EXPECT_EQ(spelling.Word(), "a1") << "the sequence starts again";
 }

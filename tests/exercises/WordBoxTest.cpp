@@ -258,5 +258,26 @@ TEST_F(WordBoxTest, TheInstructionStandsUntilFourWordsWereComposed) {
     EXPECT_TRUE(box.InstructionWanted());
 }
 
+TEST_F(WordBoxTest, ChoosingAlphabeticalOrderDuringAWordCreditsThatWordNotTheHeader) {
+    Add("cat", "", "m");
+    Add("dog", "", "m");
+    box.ChooseOrder(OrderMode::Sequential);
+    box.Show();
+    ASSERT_TRUE(box.NextBoxWord());
+    ASSERT_TRUE(box.NextBoxWord());
+    ASSERT_EQ(box.TargetText(), "DOG");
+    const TVocRecord header = voc->Records[0];
+
+    box.ChooseOrder(OrderMode::Sequential);
+    Click('D');
+    Click('O');
+    EXPECT_TRUE(Click('G').LevelRaised);
+
+    EXPECT_EQ(Level(2, 4), 1);
+    EXPECT_EQ(voc->Records[0], header);
+    ASSERT_TRUE(box.NextBoxWord());
+    EXPECT_EQ(box.TargetText(), "CAT") << "the sequence starts again";
+}
+
 } // namespace
 } // namespace kelto
