@@ -9,6 +9,7 @@
 #include "editor/GlossaryUnit.h"
 #include "editor/NewGlosUnit.h"
 #include "exercises/Training1Unit.h"
+#include "exercises/Training2Unit.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/ui/EditFieldFocus.h"
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
     ClockSeededRandom random;
     TTraining1Form multipleChoice(state, random, &mainForm);
     MinimiseToIconWindow(multipleChoice, RestoreTargetCode::MultipleChoice, icon, modalRunner);
+    TTraining2Form flashCards(state, random, &mainForm);
+    MinimiseToIconWindow(flashCards, RestoreTargetCode::FlashCards, icon, modalRunner);
     TMsgForm message;
     TVoiceForm voice(state, prompts, &mainForm);
     state.Speaker = &voice.Speaker();
@@ -124,8 +127,8 @@ int main(int argc, char** argv) {
          }});
     VocabularyEditorLink dictionaryLink(dictionary, editor);
     editor.SetDictionary(&dictionaryLink);
-    mainForm.SetWindows(
-        {&newList, &fonts, &help, &about, &icon, &voice, &editor, &dictionary, &multipleChoice});
+    mainForm.SetWindows({&newList, &fonts, &help, &about, &icon, &voice, &editor, &dictionary,
+                         &multipleChoice, &flashCards});
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
