@@ -201,6 +201,9 @@ void TTraining2Form::ApplyFontStyle(bool bold) {
 }
 
 void TTraining2Form::keyPressEvent(QKeyEvent* event) {
+    // A key held down acts once: its repeats would reveal and pass cards the user never saw.
+    if (event->isAutoRepeat())
+        return;
     if (event->key() == Qt::Key_K || event->key() == kCyrillicEl) {
         IKnow();
         return;

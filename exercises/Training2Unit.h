@@ -18,7 +18,8 @@ class Random;
 // transcriptionLine, instruction, iKnowButton, revealTimer (the QTimer that shows a new card's
 // meaning).
 //
-// Keys: K presses "I know" while it is enabled; Space and Enter press the main button.
+// Keys: K presses "I know" while it is enabled; Space and Enter press the main button. A key
+// held down acts once.
 class TTraining2Form final : public ExerciseWindow {
     Q_OBJECT
 public:

@@ -79,10 +79,10 @@ protected:
         return CaptionOf(button).palette().color(QPalette::WindowText);
     }
     // Sent as the keyboard does, also for keys that QTest has no text for.
-    void Key(Qt::Key key) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    void Key(Qt::Key key, bool repeated = false) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeated);
         QApplication::sendEvent(&window, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), repeated);
         QApplication::sendEvent(&window, &release);
     }
     static void Click(ImageButton& button) {
@@ -157,7 +157,7 @@ TEST_F(Training2FormTest, ShowsItsCaptionsInBothLanguages) {
 // The main button, K and a click on "I know" through the phases of the cards; a press that
 // is not open in a phase changes nothing.
 TEST_F(Training2FormTest, ButtonsFollowThePhasesOfTheCards) {
-    enum class Press { None, Space, Enter, K, ClickIKnow };
+    enum class Press { None, Space, Enter, K, ClickIKnow, HeldSpace, HeldK };
     enum class Mark { None, Right, Wrong };
     struct Step {
         const char* what;
@@ -174,7 +174,9 @@ TEST_F(Training2FormTest, ButtonsFollowThePhasesOfTheCards) {
         {"START", Press::Space, u"SHOW"_qs, kLime, false, Mark::None, true},
         {"K on a hidden word", Press::K, u"SHOW"_qs, kLime, false, Mark::None, true},
         {"a click on a hidden word", Press::ClickIKnow, u"SHOW"_qs, kLime, false, Mark::None, true},
+        {"a held Space repeating", Press::HeldSpace, u"SHOW"_qs, kLime, false, Mark::None, true},
         {"SHOW", Press::Enter, u"I do not know"_qs, kYellow, true, Mark::None, true},
+        {"a held K repeating", Press::HeldK, u"I do not know"_qs, kYellow, true, Mark::None, true},
         {"I do not know", Press::Space, u"SHOW"_qs, kLime, false, Mark::Wrong, false},
         {"SHOW again", Press::Space, u"I do not know"_qs, kYellow, true, Mark::None, false},
         {"I know by key", Press::K, u"SHOW"_qs, kLime, false, Mark::Right, false},
@@ -198,6 +200,12 @@ TEST_F(Training2FormTest, ButtonsFollowThePhasesOfTheCards) {
             break;
         case Press::ClickIKnow:
             Click(Button("iKnowButton"));
+            break;
+        case Press::HeldSpace:
+            Key(Qt::Key_Space, true);
+            break;
+        case Press::HeldK:
+            Key(Qt::Key_K, true);
             break;
         }
         EXPECT_EQ(CaptionOf(Button("startButton")).text(), step.mainCaption);
