@@ -1,22 +1,10 @@
 #include "exercises/Training2Unit.h"
 
 #include "exercises/LevelChart.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Random.h"
-#include "platform/core/ScriptedPrompts.h"
-#include "platform/ui/HitArea.h"
-#include "platform/ui/ImageButton.h"
-#include "state/TrainerState.h"
-#include "tests/support/QtPrinters.h"
-#include "tests/support/RecordingSpeaker.h"
+#include "tests/exercises/ExerciseWindowTest.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
@@ -32,63 +20,19 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 // The letter on the K key of a Russian keyboard.
 constexpr auto kCyrillicEl = static_cast<Qt::Key>(0x041B);
 
-class Training2FormTest : public testing::Test {
+class Training2FormTest : public ExerciseWindowTest<TTraining2Form> {
 protected:
     Training2FormTest() {
-        state.ListLanguage1 = "En";
-        state.ListLanguage2 = "Ru";
-        state.Settings.SetLine(SettingsLine::Voice, "0");
-        state.Settings.SetLine(SettingsLine::Left, "40");
-        state.Settings.SetLine(SettingsLine::Top, "50");
-        state.Speaker = &speaker;
-        state.Voc->Name = "Fruit";
         AddWord("apple", "xpl");
-        AddWord("banana", "");
+        AddWord("banana");
         AddWord("cherry", "tSeri");
     }
 
-    void AddWord(const std::string& word, const std::string& transcription,
-                 const std::string& meaning = {}) {
-        std::string text = word;
-        std::string third = transcription;
-        std::string shown = meaning.empty() ? "m-" + word : meaning;
-        state.Voc->AddWord(text, third, shown);
-    }
-    void SetLevel(std::uint16_t word, int slot, std::uint16_t level) {
-        VocLevels levels = state.Voc->GetLevels(word);
-        levels[static_cast<std::size_t>(slot)] = level;
-        state.Voc->SetLevels(word, levels);
-    }
     VocLevels Levels(std::uint16_t word) const { return state.Voc->GetLevels(word); }
-
-    template <typename Widget> Widget& Find(const char* name) const {
-        auto* widget = window.findChild<Widget*>(QString::fromUtf8(name));
-        if (widget == nullptr)
-            throw std::runtime_error(std::string("no widget ") + name);
-        return *widget;
-    }
-    QLabel& Label(const char* name) const { return Find<QLabel>(name); }
-    QString Text(const char* name) const { return Label(name).text(); }
     bool Visible(const char* name) const { return Label(name).isVisible(); }
-    ImageButton& Button(const char* name) const { return Find<ImageButton>(name); }
     QTimer& RevealTimer() const { return Find<QTimer>("revealTimer"); }
-    static QLabel& CaptionOf(ImageButton& button) {
-        return *button.findChild<QLabel*>(u"caption"_qs);
-    }
     static QColor ColourOf(ImageButton& button) {
         return CaptionOf(button).palette().color(QPalette::WindowText);
-    }
-    // Sent as the keyboard does, also for keys that QTest has no text for.
-    void Key(Qt::Key key, bool repeated = false) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeated);
-        QApplication::sendEvent(&window, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), repeated);
-        QApplication::sendEvent(&window, &release);
-    }
-    static void Click(ImageButton& button) {
-        auto* area = button.findChild<HitArea*>(u"hitArea"_qs);
-        QTest::mousePress(area, Qt::LeftButton);
-        QTest::mouseRelease(area, Qt::LeftButton);
     }
     // The reveal timer shows the meaning; the test waits for it without counting on how long.
     bool WaitForMeaning() const {
@@ -102,13 +46,6 @@ protected:
                 return k;
         throw std::runtime_error("no card up");
     }
-
-    FixedClock clock{45000.25};
-    ScriptedPrompts prompts;
-    RecordingSpeaker speaker;
-    TrainerState state{clock, prompts};
-    FixedRandom random;
-    TTraining2Form window{state, random};
 };
 
 TEST_F(Training2FormTest, ShowsItsCaptionsInBothLanguages) {
@@ -129,15 +66,15 @@ TEST_F(Training2FormTest, ShowsItsCaptionsInBothLanguages) {
         SCOPED_TRACE(c.language);
         // The instruction stands on the first card the counters count: a list with a word more
         // starts them again.
-        AddWord(c.language == 0 ? "date" : "elder", "");
+        AddWord(c.language == 0 ? "date" : "elder");
         state.InterfaceLanguage = c.language;
         window.show();
         EXPECT_EQ(Text("title"), u"Kelto - Fruit"_qs);
         EXPECT_EQ(window.pos(), QPoint(40, 50));
         EXPECT_EQ(Text("correctCaption"), c.correct);
         EXPECT_EQ(Text("statusLine"), u"Click START button"_qs);
-        EXPECT_EQ(CaptionOf(Button("startButton")).text(), u"START"_qs);
-        EXPECT_EQ(CaptionOf(Button("iKnowButton")).text(), c.iKnow);
+        EXPECT_EQ(Caption(Button("startButton")), u"START"_qs);
+        EXPECT_EQ(Caption(Button("iKnowButton")), c.iKnow);
         EXPECT_FALSE(Visible("instruction"));
         // Nothing is spoken unasked, so the check box for it never shows.
         EXPECT_FALSE(Find<QCheckBox>("autosound").isVisible());
@@ -147,7 +84,7 @@ TEST_F(Training2FormTest, ShowsItsCaptionsInBothLanguages) {
         EXPECT_EQ(Text("instruction"), c.instruction);
         EXPECT_TRUE(Text("statusLine").isEmpty());
         Key(Qt::Key_Space);
-        EXPECT_EQ(CaptionOf(Button("startButton")).text(), c.iDoNotKnow);
+        EXPECT_EQ(Caption(Button("startButton")), c.iDoNotKnow);
         Key(Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(window.result(), QDialog::Accepted);
@@ -208,7 +145,7 @@ TEST_F(Training2FormTest, ButtonsFollowThePhasesOfTheCards) {
             Key(Qt::Key_K, true);
             break;
         }
-        EXPECT_EQ(CaptionOf(Button("startButton")).text(), step.mainCaption);
+        EXPECT_EQ(Caption(Button("startButton")), step.mainCaption);
         EXPECT_EQ(ColourOf(Button("startButton")), step.mainColour);
         EXPECT_TRUE(Button("startButton").isEnabled());
         EXPECT_EQ(Button("iKnowButton").isEnabled(), step.iKnowEnabled);
@@ -246,9 +183,7 @@ TEST_F(Training2FormTest, ShowBeforeTheRevealShowsTheWordWhileTheMeaningWaitsFor
 
 TEST_F(Training2FormTest, ShowsTheTranscriptionInBracketsOnlyWhenTheWordHasOne) {
     window.show();
-    auto* alphabetical = Label("sequentialOrder").findChild<HitArea*>(u"hitArea"_qs);
-    QTest::mousePress(alphabetical, Qt::LeftButton);
-    QTest::mouseRelease(alphabetical, Qt::LeftButton);
+    Click(Label("sequentialOrder"));
     // In alphabetical order from the start: apple, banana, cherry.
     const QString transcriptions[] = {u"[xpl]"_qs, QString(), u"[tSeri]"_qs};
     Key(Qt::Key_Space);
@@ -299,7 +234,7 @@ TEST_F(Training2FormTest, IKnowRaisesSlotTwoAndIDoNotKnowRaisesNothing) {
         for (std::uint16_t word = 1; word <= state.Voc->Count; ++word)
             SetLevel(word, FlashCards::Slot, 0);
         // A list with one word more starts the counters again.
-        AddWord(std::string("word ") + c.what, "");
+        AddWord(std::string("word ") + c.what);
         state.Voc->Modified = false;
         window.show();
         EXPECT_EQ(Label("levelChart").pixmap().toImage().pixel(0, 0), kPurple);
@@ -329,7 +264,7 @@ TEST_F(Training2FormTest, TheLastWordKnownCompletesTheSession) {
     EXPECT_EQ(CardWord(), 2);
     Key(Qt::Key_Space);
     Key(Qt::Key_K);
-    EXPECT_EQ(Levels(2)[FlashCards::Slot], 3);
+    EXPECT_EQ(Level(2, FlashCards::Slot), 3);
     EXPECT_TRUE(Visible("completionPicture"));
     EXPECT_TRUE(Visible("completionLine1"));
     EXPECT_TRUE(Visible("rightMark"));
@@ -350,7 +285,7 @@ TEST_F(Training2FormTest, TheLastWordKnownCompletesTheSession) {
     window.hide();
     window.show();
     EXPECT_TRUE(Visible("completionPicture"));
-    EXPECT_EQ(CaptionOf(Button("startButton")).text(), u"START"_qs);
+    EXPECT_EQ(Caption(Button("startButton")), u"START"_qs);
     EXPECT_EQ(ColourOf(Button("startButton")), kGrey);
     EXPECT_FALSE(Button("startButton").isEnabled());
 }
