@@ -20,7 +20,7 @@ if [ "${1:-}" = --on-screen ]; then
     # Back to the main window, then save and Exit there.
     back_to_main
     xdotool windowactivate --sync "$main"
-    xdotool mousemove --window "$main" 318 17 click 1
+    click "$main" "${main_save[@]}"
     exit_trainer "$main"
     exit 0
 fi

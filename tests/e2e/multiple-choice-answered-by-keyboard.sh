@@ -10,13 +10,14 @@ if [ "${1:-}" = --on-screen ]; then
     start_trainer "$2"
     xdotool windowactivate --sync "$main"
     open_exercise "${main_training1[@]}"
-    xdotool windowactivate --sync "$exercise"
     xdotool key space
     xdotool key 1
-    exercise_back_save_and_exit
+    leave_exercise_save_and_exit
     exit 0
 fi
 
 run_with_one_word_list "$@"
-expect_saved_levels 1 0 0 0 0
+
+"$cli" show Data/Animals.gls >list.json 2>&1 || fail "the list cannot be read"
+grep -q '"levels": *\[ *1, *0, *0, *0, *0 *\]' list.json || fail "the list holds $(cat list.json)"
 echo "PASS"

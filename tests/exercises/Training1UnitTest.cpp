@@ -1,10 +1,21 @@
 #include "exercises/Training1Unit.h"
 
 #include "exercises/LevelChart.h"
-#include "tests/exercises/ExerciseWindowTest.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "platform/core/ScriptedPrompts.h"
+#include "platform/ui/HitArea.h"
+#include "platform/ui/ImageButton.h"
+#include "state/TrainerState.h"
+#include "tests/exercises/ExerciseWindowWidgets.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/RecordingSpeaker.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
@@ -17,14 +28,37 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kRed = qRgb(0xFF, 0, 0);
 constexpr QRgb kGreen = qRgb(0, 0xFF, 0);
 
-class Training1FormTest : public ExerciseWindowTest<TTraining1Form> {
+class Training1FormTest : public testing::Test, protected ExerciseWindowWidgets {
 protected:
     Training1FormTest() {
-        for (const char* word : {"apple", "banana", "cherry"})
-            AddWord(word);
+        state.ListLanguage1 = "En";
+        state.ListLanguage2 = "Ru";
+        state.Settings.SetLine(SettingsLine::Voice, "0");
+        state.Settings.SetLine(SettingsLine::Left, "40");
+        state.Settings.SetLine(SettingsLine::Top, "50");
+        state.Speaker = &speaker;
+        state.Voc->Name = "Fruit";
+        for (const char* word : {"apple", "banana", "cherry"}) {
+            std::string text = word;
+            std::string transcription;
+            std::string meaning = std::string("m-") + word;
+            state.Voc->AddWord(text, transcription, meaning);
+        }
     }
 
+    void SetLevel(std::uint16_t word, int slot, std::uint16_t level) {
+        VocLevels levels = state.Voc->GetLevels(word);
+        levels[static_cast<std::size_t>(slot)] = level;
+        state.Voc->SetLevels(word, levels);
+    }
+    std::uint16_t Level(std::uint16_t word, int slot) const {
+        return state.Voc->GetLevels(word)[static_cast<std::size_t>(slot)];
+    }
+
+    const QWidget& Window() const override { return window; }
     QListWidget& Answers() const { return Find<QListWidget>("answerList"); }
+    QImage Picture(const char* name) const { return Label(name).pixmap().toImage(); }
+    void Key(Qt::Key key) { QTest::keyClick(&window, key); }
     // The answer line that belongs to the question word, counted from 0 at the top.
     int RightLine() const {
         const QString meaning = u"m-"_qs + Text("questionLine");
@@ -41,6 +75,13 @@ protected:
         throw std::runtime_error("no question word");
     }
     static Qt::Key Digit(int line) { return static_cast<Qt::Key>(Qt::Key_1 + line); }
+
+    FixedClock clock{45000.25};
+    ScriptedPrompts prompts;
+    RecordingSpeaker speaker;
+    TrainerState state{clock, prompts};
+    FixedRandom random;
+    TTraining1Form window{state, random};
 };
 
 TEST_F(Training1FormTest, ShowsItsCaptionsInBothLanguages) {

@@ -1,10 +1,19 @@
 #include "exercises/Training2Unit.h"
 
 #include "exercises/LevelChart.h"
-#include "tests/exercises/ExerciseWindowTest.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "platform/core/ScriptedPrompts.h"
+#include "state/TrainerState.h"
+#include "tests/exercises/ExerciseWindowWidgets.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/RecordingSpeaker.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
@@ -20,20 +29,50 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 // The letter on the K key of a Russian keyboard.
 constexpr auto kCyrillicEl = static_cast<Qt::Key>(0x041B);
 
-class Training2FormTest : public ExerciseWindowTest<TTraining2Form> {
+// The list Fruit with a voice chosen and the window's place in the settings.
+class Training2FormTest : public testing::Test, protected ExerciseWindowWidgets {
 protected:
     Training2FormTest() {
+        state.ListLanguage1 = "En";
+        state.ListLanguage2 = "Ru";
+        state.Settings.SetLine(SettingsLine::Voice, "0");
+        state.Settings.SetLine(SettingsLine::Left, "40");
+        state.Settings.SetLine(SettingsLine::Top, "50");
+        state.Speaker = &speaker;
+        state.Voc->Name = "Fruit";
         AddWord("apple", "xpl");
         AddWord("banana");
         AddWord("cherry", "tSeri");
     }
 
+    // A word whose meaning is "m-" + the word unless given.
+    void AddWord(std::string word, std::string transcription = {}, std::string meaning = {}) {
+        if (meaning.empty())
+            meaning = "m-" + word;
+        state.Voc->AddWord(word, transcription, meaning);
+    }
+    void SetLevel(std::uint16_t word, std::uint16_t level) {
+        VocLevels levels = state.Voc->GetLevels(word);
+        levels[FlashCards::Slot] = level;
+        state.Voc->SetLevels(word, levels);
+    }
+    const QWidget& Window() const override { return window; }
+    ImageButton& Button(const char* name) const { return Find<ImageButton>(name); }
+    static QColor ColourOf(ImageButton& button) {
+        return button.findChild<QLabel*>(QStringLiteral("caption"))
+            ->palette()
+            .color(QPalette::WindowText);
+    }
+    // Sent as the keyboard does, also for keys QTest has no text for; a held key repeats.
+    void Key(Qt::Key key, bool repeated = false) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeated);
+        QApplication::sendEvent(&window, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), repeated);
+        QApplication::sendEvent(&window, &release);
+    }
     VocLevels Levels(std::uint16_t word) const { return state.Voc->GetLevels(word); }
     bool Visible(const char* name) const { return Label(name).isVisible(); }
     QTimer& RevealTimer() const { return Find<QTimer>("revealTimer"); }
-    static QColor ColourOf(ImageButton& button) {
-        return CaptionOf(button).palette().color(QPalette::WindowText);
-    }
     // The reveal timer shows the meaning; the test waits for it without counting on how long.
     bool WaitForMeaning() const {
         return QTest::qWaitFor([this] { return Visible("questionLine"); }, 60000);
@@ -46,6 +85,13 @@ protected:
                 return k;
         throw std::runtime_error("no card up");
     }
+
+    FixedClock clock{45000.25};
+    ScriptedPrompts prompts;
+    RecordingSpeaker speaker;
+    TrainerState state{clock, prompts};
+    FixedRandom random;
+    TTraining2Form window{state, random};
 };
 
 TEST_F(Training2FormTest, ShowsItsCaptionsInBothLanguages) {
@@ -232,7 +278,7 @@ TEST_F(Training2FormTest, IKnowRaisesSlotTwoAndIDoNotKnowRaisesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (std::uint16_t word = 1; word <= state.Voc->Count; ++word)
-            SetLevel(word, FlashCards::Slot, 0);
+            SetLevel(word, 0);
         // A list with one word more starts the counters again.
         AddWord(std::string("word ") + c.what);
         state.Voc->Modified = false;
@@ -257,14 +303,14 @@ TEST_F(Training2FormTest, IKnowRaisesSlotTwoAndIDoNotKnowRaisesNothing) {
 
 TEST_F(Training2FormTest, TheLastWordKnownCompletesTheSession) {
     for (std::uint16_t word = 1; word <= 3; ++word)
-        SetLevel(word, FlashCards::Slot, word == 2 ? 2 : 3);
+        SetLevel(word, word == 2 ? 2 : 3);
     window.show();
     EXPECT_FALSE(Visible("completionPicture"));
     Key(Qt::Key_Space);
     EXPECT_EQ(CardWord(), 2);
     Key(Qt::Key_Space);
     Key(Qt::Key_K);
-    EXPECT_EQ(Level(2, FlashCards::Slot), 3);
+    EXPECT_EQ(Levels(2)[FlashCards::Slot], 3);
     EXPECT_TRUE(Visible("completionPicture"));
     EXPECT_TRUE(Visible("completionLine1"));
     EXPECT_TRUE(Visible("rightMark"));

@@ -7,15 +7,15 @@
 wait_steps=300
 
 # Places of the trainer's controls, relative to their windows. Main window: the first name of
-# the catalogue, the top strip's "new" and "about", the column's WORD LIST, DICTIONARY and Exit,
-# "save", TRAINING 1 and TRAINING 2.
+# the catalogue, the top strip's "new", "save" and "about", the column's WORD LIST, TRAINING 1,
+# SPELLING, DICTIONARY and Exit.
 main_catalogue_first=(60 78)
 main_new=(274 17)
+main_save=(318 17)
 main_about=(538 17)
 main_word_list=(581 58)
-main_save=(318 17)
 main_training1=(581 110)
-main_training2=(581 136)
+main_spelling=(581 188)
 main_dictionary=(581 266)
 main_exit=(581 292)
 # Word-list editor: the word field, the automatic-dictionary box, "export" and "main".
@@ -111,6 +111,25 @@ open_editor() {
     editor=$(wait_for_window "$trainer" '^Kelto$')
 }
 
+# Opens Animals and the exercise of the main window's button at the place given (x y), and makes
+# it the active window; sets main and exercise.
+open_exercise() {
+    open_animals
+    click "$main" "$1" "$2"
+    exercise=$(wait_for_window "$trainer" '^Kelto$')
+    xdotool windowactivate --sync "$exercise"
+}
+
+# Escape on the exercise, then on the main window, shown again in its place, save and Exit.
+leave_exercise_save_and_exit() {
+    xdotool key Escape
+    main=$(wait_for_window "$trainer" '^Kelto - Animals$')
+    wait_until "the exercise stayed on the screen" off_screen "$exercise"
+    xdotool windowactivate --sync "$main"
+    click "$main" "${main_save[@]}"
+    exit_trainer "$main"
+}
+
 # "main" on the editor: main := the main window, shown again with the list open, once the
 # editor, whose title a question would share, is off the screen.
 back_to_main() {
@@ -122,35 +141,6 @@ back_to_main() {
 
 off_screen() {
     ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
-}
-
-# Opens Animals and the exercise of the main window's button at the place given (x y); sets main
-# and exercise.
-open_exercise() {
-    open_animals
-    click "$main" "$1" "$2"
-    exercise=$(wait_for_window "$trainer" '^Kelto$')
-}
-
-# Escape on the exercise, then "save" and Exit on the main window: the list with the levels the
-# exercise raised is saved when the trainer has ended.
-exercise_back_save_and_exit() {
-    xdotool key Escape
-    main=$(wait_for_window "$trainer" '^Kelto - Animals$')
-    wait_until "the exercise stayed on the screen" off_screen "$exercise"
-    xdotool windowactivate --sync "$main"
-    click "$main" "${main_save[@]}"
-    exit_trainer "$main"
-}
-
-# Fails unless the saved list Animals holds a word with the five levels given, with kelto-cli
-# (cli).
-expect_saved_levels() {
-    local pattern
-    pattern=$(printf '%s, *' "$@")
-    "$cli" show Data/Animals.gls >list.json 2>&1 || fail "the list cannot be read"
-    grep -q "\"levels\": *\[ *${pattern%, \*} *\]" list.json ||
-        fail "the list holds $(cat list.json)"
 }
 
 # Makes the word list Data/Animals.gls from the text lines given (kelto-cli import) and a
@@ -244,12 +234,19 @@ exit_trainer() {
 # program folder whose list Animals holds one word, and the calling script again on a virtual
 # screen with openbox.
 run_with_one_word_list() {
+    run_with_word 'cat [kxt]  =  кошка' "$@"
+}
+
+# The same run with the one word given as a word-list text line, before the two programs.
+run_with_word() {
+    local line=$1
+    shift
     local usage="usage: $(basename "$0") KELTO8 KELTO_CLI"
     local kelto
     kelto=$(readlink -f "${1:?$usage}")
     cli=$(readlink -f "${2:?$usage}")
     need_tools xdotool
     enter_program_folder
-    make_animals_list "$cli" 'cat [kxt]  =  кошка'
+    make_animals_list "$cli" "$line"
     run_on_screen --wm "$kelto"
 }
