@@ -127,8 +127,16 @@ int main(int argc, char** argv) {
          }});
     VocabularyEditorLink dictionaryLink(dictionary, editor);
     editor.SetDictionary(&dictionaryLink);
-    mainForm.SetWindows({&newList, &fonts, &help, &about, &icon, &voice, &editor, &dictionary,
-                         &multipleChoice, &flashCards});
+    mainForm.SetWindows({.NewList = &newList,
+                         .Fonts = &fonts,
+                         .Help = &help,
+                         .About = &about,
+                         .Icon = &icon,
+                         .Voice = &voice,
+                         .WordList = &editor,
+                         .Dictionary = &dictionary,
+                         .Training1 = &multipleChoice,
+                         .Training2 = &flashCards});
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
