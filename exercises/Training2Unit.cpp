@@ -21,10 +21,10 @@ constexpr QColor kGrey{0x80, 0x80, 0x80};
 // The letter on the K key of a Russian keyboard, so that K works in either layout.
 constexpr int kCyrillicEl = 0x041B;
 
-QLabel* NewCardLine(QWidget* parent, const char* objectName, const QFont& font, int top,
-                    int height) {
+QLabel* NewCardLine(QWidget* parent, const char* objectName, const QFont& font, int top, int height,
+                    const QColor& colour = CaptionColour::Navy) {
     const QRect panel = ToRect(ThemeLayout::ExercisePanel);
-    QLabel* line = NewLabel(parent, objectName, font, CaptionColour::Navy);
+    QLabel* line = NewLabel(parent, objectName, font, colour);
     line->setGeometry(panel.left() + 10, top, panel.width() - 20, height);
     line->setAlignment(Qt::AlignCenter);
     line->setWordWrap(true);
@@ -50,11 +50,8 @@ TTraining2Form::TTraining2Form(TrainerState& state, Random& random, QWidget* par
     connect(revealTimer_, &QTimer::timeout, this, &TTraining2Form::Reveal);
 
     const QRect panel = ToRect(ThemeLayout::ExercisePanel);
-    instruction_ =
-        NewCardLine(this, "instruction", PixelFont(font(), 11, false), panel.top() + 6, 30);
-    QPalette instructionColour = instruction_->palette();
-    instructionColour.setColor(QPalette::WindowText, CaptionColour::DarkGrey);
-    instruction_->setPalette(instructionColour);
+    instruction_ = NewCardLine(this, "instruction", PixelFont(font(), 11, false), panel.top() + 6,
+                               30, CaptionColour::DarkGrey);
     questionLine_ =
         NewCardLine(this, "questionLine", Language2Font(12, true), panel.top() + 42, 40);
     wordLine_ = NewCardLine(this, "wordLine", Language1Font(12, true), panel.top() + 94, 40);
