@@ -352,12 +352,21 @@ void ExerciseWindow::SetStartCaption(bool started) {
     startButton_->SetCaption(started ? QStringLiteral("NEXT") : QStringLiteral("START"));
 }
 
+void ExerciseWindow::SetStartCaption(const QString& caption, const QColor& colour) {
+    startButton_->SetCaption(caption);
+    startButton_->SetCaptionColour(colour);
+}
+
 void ExerciseWindow::EnableStart(bool enabled) {
     startButton_->setEnabled(enabled);
 }
 
 bool ExerciseWindow::Autosound() const {
     return autosound_->isEnabled() && autosound_->isChecked();
+}
+
+void ExerciseWindow::HideAutosound() {
+    autosound_->hide();
 }
 
 bool ExerciseWindow::BoldFont() const {

@@ -76,9 +76,13 @@ protected:
     void ShowOrder(OrderMode mode);
     // "START" before the first question, "NEXT" afterwards.
     void SetStartCaption(bool started);
+    // For an exercise whose one button reads other captions, each in its own colour.
+    void SetStartCaption(const QString& caption, const QColor& colour);
     void EnableStart(bool enabled);
     bool StartReadsStart() const { return !started_; }
     bool Autosound() const;
+    // For an exercise that never speaks by itself.
+    void HideAutosound();
     bool BoldFont() const;
     // Reads the word of the record aloud through the trainer's speak-word operation.
     void Speak(std::uint16_t word) const;

@@ -10,6 +10,7 @@
 #include "editor/NewGlosUnit.h"
 #include "exercises/SpellingUnit.h"
 #include "exercises/Training1Unit.h"
+#include "exercises/Training2Unit.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/ui/EditFieldFocus.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
     ClockSeededRandom random;
     TTraining1Form multipleChoice(state, random, &mainForm);
     MinimiseToIconWindow(multipleChoice, RestoreTargetCode::MultipleChoice, icon, modalRunner);
+    TTraining2Form flashCards(state, random, &mainForm);
+    MinimiseToIconWindow(flashCards, RestoreTargetCode::FlashCards, icon, modalRunner);
     TSpellingForm spelling(state, prompts, random, &mainForm);
     MinimiseToIconWindow(spelling, RestoreTargetCode::Spelling, icon, modalRunner);
     TMsgForm message;
@@ -136,6 +139,7 @@ int main(int argc, char** argv) {
                          .WordList = &editor,
                          .Dictionary = &dictionary,
                          .Training1 = &multipleChoice,
+                         .Training2 = &flashCards,
                          .Spelling = &spelling});
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
