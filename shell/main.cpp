@@ -8,6 +8,7 @@
 #include "dictionary/VocabularyUnit.h"
 #include "editor/GlossaryUnit.h"
 #include "editor/NewGlosUnit.h"
+#include "exercises/BoxUnit.h"
 #include "exercises/Training1Unit.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
     ClockSeededRandom random;
     TTraining1Form multipleChoice(state, random, &mainForm);
     MinimiseToIconWindow(multipleChoice, RestoreTargetCode::MultipleChoice, icon, modalRunner);
+    TBoxForm wordBox(state, random, &mainForm);
+    MinimiseToIconWindow(wordBox, RestoreTargetCode::WordBox, icon, modalRunner);
     TMsgForm message;
     TVoiceForm voice(state, prompts, &mainForm);
     state.Speaker = &voice.Speaker();
@@ -124,8 +127,8 @@ int main(int argc, char** argv) {
          }});
     VocabularyEditorLink dictionaryLink(dictionary, editor);
     editor.SetDictionary(&dictionaryLink);
-    mainForm.SetWindows(
-        {&newList, &fonts, &help, &about, &icon, &voice, &editor, &dictionary, &multipleChoice});
+    mainForm.SetWindows({&newList, &fonts, &help, &about, &icon, &voice, &editor, &dictionary,
+                         &multipleChoice, nullptr, nullptr, &wordBox});
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
