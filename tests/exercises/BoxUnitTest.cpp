@@ -2,86 +2,30 @@
 
 #include "exercises/LetterRowView.h"
 #include "exercises/LevelChart.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Random.h"
-#include "platform/core/ScriptedPrompts.h"
-#include "platform/ui/HitArea.h"
-#include "platform/ui/ImageButton.h"
-#include "state/TrainerState.h"
-#include "tests/support/QtPrinters.h"
-#include "tests/support/RecordingSpeaker.h"
+#include "tests/exercises/ExerciseFormTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QTest>
-#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace kelto {
 namespace {
 
-constexpr QRgb kPurple = qRgb(0x80, 0x00, 0x80);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kRed = qRgb(0xFF, 0, 0);
 constexpr QRgb kYellow = qRgb(0xFF, 0xFF, 0);
 constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
+constexpr int kBox = WordBox::Slot;
 
-class BoxFormTest : public testing::Test {
+class BoxFormTest : public ExerciseFormTest<TBoxForm> {
 protected:
-    BoxFormTest() {
-        state.ListLanguage1 = "En";
-        state.ListLanguage2 = "Ru";
-        state.Settings.SetLine(SettingsLine::Voice, "0");
-        state.Settings.SetLine(SettingsLine::Left, "40");
-        state.Settings.SetLine(SettingsLine::Top, "50");
-        state.Speaker = &speaker;
-        state.Voc->Name = "Animals";
-    }
+    BoxFormTest() : ExerciseFormTest("Animals") {}
 
-    // Each word's meaning is "m-" and the word, so that the question line names the word.
-    void AddWords(const std::vector<std::string>& words) {
-        for (const std::string& word : words) {
-            std::string text = word;
-            std::string transcription;
-            std::string meaning = "m-" + word;
-            state.Voc->AddWord(text, transcription, meaning);
-        }
-    }
-    void SetLevel(std::uint16_t word, std::uint16_t level) {
-        VocLevels levels = state.Voc->GetLevels(word);
-        levels[WordBox::Slot] = level;
-        state.Voc->SetLevels(word, levels);
-    }
-    std::uint16_t Level(std::uint16_t word) const {
-        return state.Voc->GetLevels(word)[WordBox::Slot];
-    }
-
-    template <typename Widget> Widget& Find(const char* name) const {
-        auto* widget = window.findChild<Widget*>(QString::fromUtf8(name));
-        if (widget == nullptr)
-            throw std::runtime_error(std::string("no widget ") + name);
-        return *widget;
-    }
-    QLabel& Label(const char* name) const { return Find<QLabel>(name); }
-    QString Text(const char* name) const { return Label(name).text(); }
     LetterRowView& Upper() const { return Find<LetterRowView>("upperRow"); }
     LetterRowView& Lower() const { return Find<LetterRowView>("lowerRow"); }
-    static QString Caption(ImageButton& button) {
-        return button.findChild<QLabel*>(u"caption"_qs)->text();
-    }
-    static void Press(ImageButton& button) {
-        auto* area = button.findChild<HitArea*>(u"hitArea"_qs);
-        QTest::mousePress(area, Qt::LeftButton);
-        QTest::mouseRelease(area, Qt::LeftButton);
-    }
-    void Key(Qt::Key key) { QTest::keyClick(&window, key); }
     // A character typed on the keyboard, whatever the keyboard's layout.
     void Type(const QString& text) {
         for (const QChar c : text) {
@@ -94,13 +38,7 @@ protected:
     }
     // The word asked, in upper case, as the question line names it.
     QString Target() const { return Text("questionLine").mid(2).toUpper(); }
-    std::uint16_t QuestionWord() const {
-        const std::string word = Text("questionLine").mid(2).toStdString();
-        for (std::uint16_t k = 1; k <= state.Voc->Count; ++k)
-            if (state.Voc->Records[k].Word() == word)
-                return k;
-        throw std::runtime_error("no question word");
-    }
+    std::uint16_t QuestionWord() const { return RecordOf(Text("questionLine").mid(2)); }
     // Clicks, letter by letter, the first cube of the upper row that the word needs next.
     void ComposeByClicks(const QString& target) {
         for (const QChar c : target) {
@@ -113,13 +51,6 @@ protected:
         std::sort(text.begin(), text.end());
         return text;
     }
-
-    FixedClock clock{45000.25};
-    ScriptedPrompts prompts;
-    RecordingSpeaker speaker;
-    TrainerState state{clock, prompts};
-    FixedRandom random;
-    TBoxForm window{state, random};
 };
 
 TEST_F(BoxFormTest, ShowsItsCaptionsInBothLanguagesAndNoStatistics) {
@@ -154,18 +85,14 @@ TEST_F(BoxFormTest, ShowsItsCaptionsInBothLanguagesAndNoStatistics) {
         for (const char* name : {"recordsCaption", "recordCount", "correctCaption",
                                  "efficiencyCaption", "efficiencyValue", "efficiencyBar"})
             EXPECT_FALSE(Label(name).isVisible()) << name;
-        EXPECT_EQ(Text("statusLine"), u"Click START button"_qs);
-        EXPECT_EQ(Caption(Find<ImageButton>("startButton")), u"START"_qs);
         EXPECT_FALSE(Label("instruction").isVisible());
+        // Enter asks the first word; the status line waits for its "OK!".
         Key(Qt::Key_Return);
         EXPECT_EQ(Text("instruction"), c.instruction);
         EXPECT_TRUE(Label("instruction").isVisible());
-        EXPECT_EQ(Caption(Find<ImageButton>("startButton")), u"NEXT"_qs);
         EXPECT_EQ(Text("statusLine"), QString());
         EXPECT_EQ(Sorted(Upper().Letters()), Sorted(Target()));
-        Key(Qt::Key_Escape);
-        EXPECT_FALSE(window.isVisible());
-        EXPECT_EQ(window.result(), QDialog::Accepted);
+        window.hide();
     }
 }
 
@@ -186,7 +113,7 @@ TEST_F(BoxFormTest, AListWithoutBoxWordsShowsTheCompletionAtOnce) {
         EXPECT_FALSE(Find<ImageButton>("hintButton").isVisible());
         EXPECT_FALSE(Upper().isVisible());
         // The chart over no words stays cleared.
-        EXPECT_EQ(Label("levelChart").pixmap().toImage().pixel(0, 0), kPurple);
+        EXPECT_EQ(Picture("levelChart").pixel(0, 0), kPurple);
         Key(Qt::Key_Space);
         EXPECT_EQ(Text("questionLine"), QString());
         window.hide();
@@ -198,13 +125,13 @@ TEST_F(BoxFormTest, ComposingByClicksRaisesSlotFourOnceAndNothingElse) {
     window.show();
     EXPECT_TRUE(Find<ImageButton>("startButton").isEnabled());
     EXPECT_TRUE(Find<ImageButton>("hintButton").isVisible());
-    Press(Find<ImageButton>("startButton"));
+    Click(Find<ImageButton>("startButton"));
     const std::uint16_t word = QuestionWord();
     const QString target = Target();
     ComposeByClicks(target);
     EXPECT_EQ(Lower().Letters(), target);
     EXPECT_EQ(Upper().Letters(), QString());
-    EXPECT_EQ(Level(word), 1);
+    EXPECT_EQ(Level(word, kBox), 1);
     const VocLevels levels = state.Voc->GetLevels(word);
     EXPECT_EQ(std::count(levels.begin(), levels.end(), 0), 4);
     EXPECT_TRUE(state.Voc->Modified);
@@ -213,7 +140,7 @@ TEST_F(BoxFormTest, ComposingByClicksRaisesSlotFourOnceAndNothingElse) {
     EXPECT_FALSE(Label("instruction").isVisible());
     // Level 1 is no word done yet; the word's bar hangs from the top of the chart.
     EXPECT_EQ(Text("wordsDone"), u"0"_qs);
-    const QImage chart = Label("levelChart").pixmap().toImage();
+    const QImage chart = Picture("levelChart");
     const std::uint16_t other = word == 1 ? 2 : 1;
     EXPECT_EQ(chart.pixel(ChartX(word - 1, 2), 14), kBlack);
     EXPECT_EQ(chart.pixel(ChartX(word - 1, 2), 15), kPurple);
@@ -226,7 +153,7 @@ TEST_F(BoxFormTest, ComposingByClicksRaisesSlotFourOnceAndNothingElse) {
     ClickCube(Upper(), 0);
     EXPECT_EQ(Lower().Letters(), target);
     EXPECT_EQ(Text("statusLine"), u"OK!"_qs);
-    EXPECT_EQ(Level(word), 1);
+    EXPECT_EQ(Level(word, kBox), 1);
     // A click beside the cubes moves nothing.
     QTest::mousePress(&Lower(), Qt::LeftButton, {}, QPoint(24 * 3 + 5, 12));
     EXPECT_EQ(Lower().Letters(), target);
@@ -236,11 +163,11 @@ TEST_F(BoxFormTest, TheHintShowsTheWordAndTakesTheLevel) {
     AddWords({"cat"});
     window.show();
     Key(Qt::Key_Space);
-    Press(Find<ImageButton>("hintButton"));
+    Click(Find<ImageButton>("hintButton"));
     EXPECT_EQ(Text("hintLine"), u"CAT"_qs);
     ComposeByClicks(u"CAT"_qs);
     EXPECT_EQ(Text("statusLine"), u"OK!"_qs);
-    EXPECT_EQ(Level(1), 0);
+    EXPECT_EQ(Level(1, kBox), 0);
     EXPECT_FALSE(Label("rightMark").isVisible());
     // The next word clears the hint line.
     Key(Qt::Key_Space);
@@ -249,14 +176,14 @@ TEST_F(BoxFormTest, TheHintShowsTheWordAndTakesTheLevel) {
 
 TEST_F(BoxFormTest, TheLastWordLearntShowsTheCompletionWithoutTheMark) {
     AddWords({"cat", "dog"});
-    SetLevel(1, 3);
-    SetLevel(2, 2);
+    SetLevel(1, kBox, 3);
+    SetLevel(2, kBox, 2);
     window.show();
     EXPECT_EQ(Text("wordsDone"), u"1"_qs);
     Key(Qt::Key_Space);
     ASSERT_EQ(QuestionWord(), 2);
     ComposeByClicks(u"DOG"_qs);
-    EXPECT_EQ(Level(2), 3);
+    EXPECT_EQ(Level(2, kBox), 3);
     EXPECT_EQ(Text("wordsDone"), u"2"_qs);
     EXPECT_TRUE(Label("completionLine1").isVisible());
     EXPECT_FALSE(Label("completionLine2").isVisible());
@@ -267,7 +194,7 @@ TEST_F(BoxFormTest, TheLastWordLearntShowsTheCompletionWithoutTheMark) {
     // Keys no longer move cubes of the word.
     Key(Qt::Key_Backspace);
     Type(u"d"_qs);
-    EXPECT_EQ(Level(2), 3);
+    EXPECT_EQ(Level(2, kBox), 3);
 }
 
 TEST_F(BoxFormTest, RowsAreWhiteWithYellowCubesInRedBorders) {
@@ -323,7 +250,7 @@ TEST_F(BoxFormTest, APhraseHasABlankCubeWhereItsBlankIs) {
     EXPECT_EQ(Upper().Letters().count(u' '), 1);
     ComposeByClicks(u"NEW YORK"_qs);
     EXPECT_EQ(Lower().Letters(), u"NEW YORK"_qs);
-    EXPECT_EQ(Level(1), 1);
+    EXPECT_EQ(Level(1, kBox), 1);
     // The blank is a cube like the letters.
     EXPECT_EQ(Lower().Image().pixel(24 * 3 + 1, 1), kYellow);
     EXPECT_EQ(Lower().Image().pixel(24 * 3, 12), kRed);
@@ -364,7 +291,7 @@ TEST_F(BoxFormTest, TypedLettersComposeTheWordAndBackspaceTakesTheLastBack) {
         }
         EXPECT_EQ(Lower().Letters(), c.lower);
         EXPECT_EQ(Sorted(Upper().Letters() + Lower().Letters()), Sorted(Target()));
-        EXPECT_EQ(Level(1), c.level);
+        EXPECT_EQ(Level(1, kBox), c.level);
         EXPECT_EQ(Text("statusLine"), c.level > 0 ? u"OK!"_qs : QString());
         window.hide();
     }
@@ -373,9 +300,7 @@ TEST_F(BoxFormTest, TypedLettersComposeTheWordAndBackspaceTakesTheLastBack) {
 TEST_F(BoxFormTest, SpaceWithoutABlankCubePressesNext) {
     AddWords({"cat", "dog"});
     window.show();
-    auto* alphabetical = Label("sequentialOrder").findChild<HitArea*>(u"hitArea"_qs);
-    QTest::mousePress(alphabetical, Qt::LeftButton);
-    QTest::mouseRelease(alphabetical, Qt::LeftButton);
+    Click(Label("sequentialOrder"));
     Key(Qt::Key_Space);
     EXPECT_EQ(QuestionWord(), 1);
     Type(u"c"_qs);
@@ -394,7 +319,7 @@ TEST_F(BoxFormTest, AWordOfACyrillicListIsComposedInItsCodePage) {
     EXPECT_EQ(Sorted(Upper().Letters()), Sorted(u"КОТ"_qs));
     Type(u"кот"_qs);
     EXPECT_EQ(Lower().Letters(), u"КОТ"_qs);
-    EXPECT_EQ(Level(1), 1);
+    EXPECT_EQ(Level(1, kBox), 1);
     // A letter the code page lacks is no letter.
     Key(Qt::Key_Backspace);
     Type(u"ß"_qs);
@@ -405,14 +330,14 @@ TEST_F(BoxFormTest, SayAndAutosoundReadTheCutWordInLowerCase) {
     AddWords({"Big Apple (city)"});
     window.show();
     Find<QCheckBox>("autosound").setChecked(true);
-    Press(Find<ImageButton>("sayButton"));
+    Click(Find<ImageButton>("sayButton"));
     EXPECT_TRUE(speaker.Spoken.empty());
     Key(Qt::Key_Space);
-    Press(Find<ImageButton>("sayButton"));
+    Click(Find<ImageButton>("sayButton"));
     Type(u"big"_qs);
     Key(Qt::Key_Space);
     Type(u"apple"_qs);
-    EXPECT_EQ(Level(1), 1);
+    EXPECT_EQ(Level(1, kBox), 1);
     EXPECT_EQ(speaker.Spoken, (std::vector<std::string>{"big apple", "big apple"}));
 }
 

@@ -14,6 +14,7 @@ main_about=(538 17)
 main_word_list=(581 58)
 main_dictionary=(581 266)
 main_exit=(581 292)
+main_save=(318 17)
 # Word-list editor: the word field, the automatic-dictionary box, "export" and "main".
 editor_word_field=(200 56)
 editor_add_to_dictionary=(430 60)
@@ -118,6 +119,38 @@ back_to_main() {
 
 off_screen() {
     ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
+}
+
+# Starts the trainer (the first argument), opens Animals and the exercise of the main window's
+# button at the place given (x, y), and brings it forward: trainer, main and exercise := the
+# process and the two windows.
+open_exercise_on_animals() {
+    start_trainer "$1"
+    xdotool windowactivate --sync "$main"
+    open_animals
+    click "$main" "$2" "$3"
+    exercise=$(wait_for_window "$trainer" '^Kelto$')
+    xdotool windowactivate --sync "$exercise"
+}
+
+# Escape on the exercise window (the argument): main := the main window, shown again with the
+# list open once the exercise is off the screen; then "save" and Exit, and the trainer's end.
+leave_exercise_save_and_exit() {
+    local exercise=$1
+    xdotool key Escape
+    main=$(wait_for_window "$trainer" '^Kelto - Animals$')
+    wait_until "the exercise stayed on the screen" off_screen "$exercise"
+    xdotool windowactivate --sync "$main"
+    click "$main" "${main_save[@]}"
+    exit_trainer "$main"
+}
+
+# Fails unless the saved list Animals holds its one word with the five levels given, slot 0
+# first.
+expect_saved_levels() {
+    "$cli" show Data/Animals.gls >list.json 2>&1 || fail "the list cannot be read"
+    grep -q "\"levels\": *\[ *$1, *$2, *$3, *$4, *$5 *\]" list.json ||
+        fail "the list holds $(cat list.json)"
 }
 
 # Makes the word list Data/Animals.gls from the text lines given (kelto-cli import) and a
