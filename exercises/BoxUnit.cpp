@@ -95,6 +95,7 @@ void TBoxForm::PrepareShow() {
     questionLine_->clear();
     hintLine_->clear();
     hintLine_->setFont(Language1Font(kTextSize, false));
+    box_.SetLetterCase(ListLetterCase(state_.Charset1));
     box_.Show();
     ShowOrder(box_.Order());
     EnableStart(true);

@@ -310,20 +310,42 @@ TEST_F(BoxFormTest, SpaceWithoutABlankCubePressesNext) {
     EXPECT_EQ(Sorted(Upper().Letters()), Sorted(u"DOG"_qs));
 }
 
-TEST_F(BoxFormTest, AWordOfACyrillicListIsComposedInItsCodePage) {
-    state.Charset1 = 204;
-    // "кот" in code page 1251.
-    AddWords({"\xEA\xEE\xF2"});
-    window.show();
-    Key(Qt::Key_Space);
-    EXPECT_EQ(Sorted(Upper().Letters()), Sorted(u"КОТ"_qs));
-    Type(u"кот"_qs);
-    EXPECT_EQ(Lower().Letters(), u"КОТ"_qs);
-    EXPECT_EQ(Level(1, kBox), 1);
-    // A letter the code page lacks is no letter.
-    Key(Qt::Key_Backspace);
-    Type(u"ß"_qs);
-    EXPECT_EQ(Lower().Letters(), u"КО"_qs);
+TEST_F(BoxFormTest, AWordIsCasedAndTypedInTheCodePageOfItsLanguage) {
+    struct Case {
+        int charset;
+        const char* word;
+        QString typed;
+        QString cubes;
+        std::string spoken;
+    };
+    const Case cases[] = {
+        // "кот" in cp1251.
+        {204, "\xEA\xEE\xF2", u"кот"_qs, u"КОТ"_qs, "\xEA\xEE\xF2"},
+        // "łódź" in cp1250, where ł and Ł lie elsewhere than in cp1251.
+        {238, "\xB3\xF3\x64\x9F", u"łódź"_qs, u"ŁÓDŹ"_qs, "\xB3\xF3\x64\x9F"},
+        // "λόγος" in cp1253: the final sigma's cube is the capital sigma.
+        {161, "\xEB\xFC\xE3\xEF\xF2", u"λόγος"_qs, u"ΛΌΓΟΣ"_qs, "\xEB\xFC\xE3\xEF\xF3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.charset);
+        state.Voc->Clear();
+        state.Charset1 = c.charset;
+        AddWords({c.word});
+        speaker.Spoken.clear();
+        window.show();
+        Key(Qt::Key_Space);
+        EXPECT_EQ(Sorted(Upper().Letters()), Sorted(c.cubes));
+        Click(Find<ImageButton>("sayButton"));
+        EXPECT_EQ(speaker.Spoken, std::vector<std::string>{c.spoken});
+        Type(c.typed);
+        EXPECT_EQ(Lower().Letters(), c.cubes);
+        EXPECT_EQ(Level(1, kBox), 1);
+        // A letter the code page lacks is no letter.
+        Key(Qt::Key_Backspace);
+        Type(u"ŋ"_qs);
+        EXPECT_EQ(Lower().Letters(), c.cubes.left(c.cubes.size() - 1));
+        window.hide();
+    }
 }
 
 TEST_F(BoxFormTest, SayAndAutosoundReadTheCutWordInLowerCase) {
