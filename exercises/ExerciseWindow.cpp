@@ -369,17 +369,18 @@ bool ExerciseWindow::BoldFont() const {
     return fontStyle_->isChecked();
 }
 
-std::string ExerciseWindow::SpokenText() const {
-    const std::uint16_t word = SpokenWord();
+std::string ExerciseWindow::ListWord(std::uint16_t word) const {
     if (word == 0 || word > state_.Voc->Count)
         return {};
     return std::string(state_.Voc->Records[word].Word());
 }
 
+std::string ExerciseWindow::SpokenText() const {
+    return ListWord(SpokenWord());
+}
+
 void ExerciseWindow::Speak(std::uint16_t word) const {
-    if (word == 0 || word > state_.Voc->Count)
-        return;
-    SpeakText(std::string(state_.Voc->Records[word].Word()));
+    SpeakText(ListWord(word));
 }
 
 void ExerciseWindow::SpeakText(const std::string& text) const {

@@ -114,6 +114,8 @@ protected:
 
 private:
     void BuildStatistics();
+    // The word of a record as the list holds it; empty for no record.
+    std::string ListWord(std::uint16_t word) const;
     void BuildSwitches();
     void BuildButtons();
     void SetCommonTexts();
