@@ -159,6 +159,27 @@ TEST_F(BoxFormTest, ComposingByClicksRaisesSlotFourOnceAndNothingElse) {
     EXPECT_EQ(Lower().Letters(), target);
 }
 
+TEST_F(BoxFormTest, TheInstructionStandsWithEachWordUntilFourWordsAreComposed) {
+    AddWords({"ab", "cd", "ef", "gh", "ij"});
+    window.show();
+    Click(Label("sequentialOrder"));
+    for (const QString& word : {u"ab"_qs, u"cd"_qs, u"ef"_qs, u"gh"_qs}) {
+        SCOPED_TRACE(word.toStdString());
+        Key(Qt::Key_Space);
+        EXPECT_TRUE(Label("instruction").isVisible());
+        Type(word);
+        EXPECT_FALSE(Label("instruction").isVisible());
+    }
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Text("questionLine"), u"m-ij"_qs);
+    EXPECT_FALSE(Label("instruction").isVisible());
+    // Shown again, the window counts the composed words from nought.
+    window.hide();
+    window.show();
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(Label("instruction").isVisible());
+}
+
 TEST_F(BoxFormTest, TheHintShowsTheWordAndTakesTheLevel) {
     AddWords({"cat"});
     window.show();
