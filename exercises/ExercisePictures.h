@@ -2,7 +2,9 @@
 
 #include "exercises/LevelChart.h"
 
+#include <QFont>
 #include <QImage>
+#include <QString>
 #include <vector>
 
 namespace kelto {
@@ -13,5 +15,9 @@ QImage PaintLevelChart(const std::vector<ChartBar>& bars);
 
 // The efficiency bar: red, green from greenTop down to the bottom.
 QImage PaintEfficiencyBar(int greenTop);
+
+// A row of the word box: white, one yellow cube with a red border for each letter, the letter
+// in the font given at its offset in the cube.
+QImage DrawLetterRow(const QString& letters, const QFont& font);
 
 } // namespace kelto

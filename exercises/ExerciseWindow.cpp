@@ -73,10 +73,9 @@ void ColourSwitch(QLabel& caption, bool chosen) {
     caption.setPalette(palette);
 }
 
-ExerciseWindow::ExerciseWindow(TrainerState& state, QWidget* parent)
-    : PaintedWindow(QSize(650, 326), StandardOutline(), LoadPicture(PictureName::ExerciseWindow),
-                    parent),
-      state_(state) {
+ExerciseWindow::ExerciseWindow(TrainerState& state, QWidget* parent, const ExerciseLook& look)
+    : PaintedWindow(QSize(650, 326), StandardOutline(), LoadPicture(look.Background), parent),
+      state_(state), secondCompletionLine_(look.SecondCompletionLine) {
     setWindowTitle(QStringLiteral("Kelto"));
     setFocusPolicy(Qt::StrongFocus);
     const QFont base = font();
@@ -84,7 +83,7 @@ ExerciseWindow::ExerciseWindow(TrainerState& state, QWidget* parent)
     title_->setGeometry(18, 7, 420, 20);
     AddDragHandle(title_);
 
-    const QRect panel = ToRect(ThemeLayout::ExercisePanel);
+    const QRect panel = ToRect(look.Panel);
     const QFont statusFont = PixelFont(base, 13, true);
     statusLine_ = NewLabel(this, "statusLine", statusFont, CaptionColour::Navy);
     statusLine_->setGeometry(panel.left() + 10, panel.bottom() - 24, 300, 18);
@@ -109,6 +108,12 @@ ExerciseWindow::ExerciseWindow(TrainerState& state, QWidget* parent)
     }
 
     BuildStatistics();
+    if (!look.Statistics) {
+        for (QLabel* label :
+             {recordsCaption_, recordCount_, correctCaption_, correctValue_, learntCaption_,
+              learntValue_, efficiencyCaption_, efficiencyValue_, efficiencyBar_})
+            label->hide();
+    }
     BuildSwitches();
     BuildButtons();
 }
@@ -176,7 +181,7 @@ void ExerciseWindow::BuildSwitches() {
     sayButton_->move(kVoiceLeft, top + 16);
     sayButton_->SetCaptionFont(PixelFont(font(), 10, true));
     sayButton_->SetCaption(QStringLiteral("Say"));
-    connect(sayButton_, &ImageButton::Clicked, this, [this] { Speak(SpokenWord()); });
+    connect(sayButton_, &ImageButton::Clicked, this, [this] { SpeakText(SpokenText()); });
     autosound_ = new QCheckBox(QStringLiteral("Auto"), this);
     autosound_->setObjectName(QStringLiteral("autosound"));
     autosound_->setToolTip(QStringLiteral("Autosound"));
@@ -310,7 +315,7 @@ void ExerciseWindow::PaintChart(const std::vector<ChartBar>& bars) {
 void ExerciseWindow::ShowCompletion() {
     completionPicture_->show();
     completionLine1_->show();
-    completionLine2_->show();
+    completionLine2_->setVisible(secondCompletionLine_);
     QApplication::beep();
     EnableStart(false);
     ClearForCompletion();
@@ -373,10 +378,24 @@ bool ExerciseWindow::BoldFont() const {
     return fontStyle_->isChecked();
 }
 
+std::string ExerciseWindow::ListWord(std::uint16_t word) const {
+    if (word == 0 || word > state_.Voc->Count)
+        return {};
+    return std::string(state_.Voc->Records[word].Word());
+}
+
+std::string ExerciseWindow::SpokenText() const {
+    return ListWord(SpokenWord());
+}
+
 void ExerciseWindow::Speak(std::uint16_t word) const {
-    if (word == 0 || word > state_.Voc->Count || state_.Speaker == nullptr)
+    SpeakText(ListWord(word));
+}
+
+void ExerciseWindow::SpeakText(const std::string& text) const {
+    if (text.empty() || state_.Speaker == nullptr)
         return;
-    state_.Speaker->Voice(std::string(state_.Voc->Records[word].Word()));
+    state_.Speaker->Voice(text);
 }
 
 QString ExerciseWindow::Text(const char* english, const char* russian) const {

@@ -4,12 +4,15 @@
 #include "exercises/LevelChart.h"
 #include "exercises/WordPick.h"
 #include "platform/ui/PaintedWindow.h"
+#include "resources/PictureNames.h"
+#include "resources/ThemeLayout.h"
 
 #include <QColor>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QCheckBox;
@@ -19,6 +22,16 @@ namespace kelto {
 
 class ImageButton;
 struct TrainerState;
+
+// What sets an exercise window apart in the shared frame: its background picture, the panel on
+// which the status line, the marks and the completion stand, and whether it shows the statistics
+// with "Correct", "Learnt" and "Efficiency" and the completion's second line.
+struct ExerciseLook {
+    std::string_view Background = PictureName::ExerciseWindow;
+    ThemeLayout::Box Panel = ThemeLayout::ExercisePanel;
+    bool Statistics = true;
+    bool SecondCompletionLine = true;
+};
 
 // What every exercise window shares: the title and the record count, the statistics with the
 // efficiency bar, the level chart, the completion display, the status line, the right and wrong
@@ -36,7 +49,7 @@ struct TrainerState;
 class ExerciseWindow : public PaintedWindow {
     Q_OBJECT
 public:
-    ExerciseWindow(TrainerState& state, QWidget* parent);
+    ExerciseWindow(TrainerState& state, QWidget* parent, const ExerciseLook& look = {});
 
     // Shows the small icon window in the exercise's place after it hid itself; the icon window
     // brings the exercise back by showing it. Without it the exercise cannot be minimised.
@@ -53,6 +66,8 @@ protected:
     virtual void Next() = 0;
     // The word "Say" speaks, 0 for none.
     virtual std::uint16_t SpokenWord() const = 0;
+    // The text "Say" speaks: the word of SpokenWord() as the list holds it.
+    virtual std::string SpokenText() const;
     // The user chose an order.
     virtual void ChooseOrder(OrderMode mode) = 0;
     // The font switch: the question and the answer control bold or plain.
@@ -86,6 +101,8 @@ protected:
     bool BoldFont() const;
     // Reads the word of the record aloud through the trainer's speak-word operation.
     void Speak(std::uint16_t word) const;
+    // Reads a text in the list's bytes aloud; nothing for an empty one.
+    void SpeakText(const std::string& text) const;
     // A text in the interface language.
     QString Text(const char* english, const char* russian) const;
     // The font the main window's settings give a language (1 or 2) or the third column.
@@ -101,6 +118,8 @@ protected:
 
 private:
     void BuildStatistics();
+    // The word of a record as the list holds it; empty for no record.
+    std::string ListWord(std::uint16_t word) const;
     void BuildSwitches();
     void BuildButtons();
     void SetCommonTexts();
@@ -109,6 +128,7 @@ private:
     void CloseProgram();
     void Minimise();
 
+    const bool secondCompletionLine_;
     bool started_ = false;
     bool minimising_ = false;
 

@@ -2,7 +2,6 @@
 
 #include "exercises/LetterRow.h"
 #include "exercises/LevelCredit.h"
-#include "platform/core/AnsiCase.h"
 #include "store/Trim.h"
 
 #include <algorithm>
@@ -68,7 +67,7 @@ bool WordBox::NextBoxWord() {
 // Each letter in turn goes to a random place of the word not taken yet, drawn again while the
 // place is taken.
 void WordBox::ScrambleLetters() {
-    targetText_ = AnsiUpperCase(CutWord(voc_.Records[order_.CurrentWord].Word()));
+    targetText_ = letterCase_.UpperCase(CutWord(voc_.Records[order_.CurrentWord].Word()));
     const auto length = static_cast<int>(targetText_.size());
     std::vector<bool> taken(targetText_.size(), false);
     letterPool_.clear();
@@ -96,7 +95,7 @@ void WordBox::ClickLower(int x) {
 
 BoxComposition WordBox::TypeLetter(char letter) {
     const auto k =
-        letterPool_.find(static_cast<char>(AnsiUpper(static_cast<unsigned char>(letter))));
+        letterPool_.find(static_cast<char>(letterCase_.Upper[static_cast<unsigned char>(letter)]));
     return k == std::string::npos ? BoxComposition{} : MoveDown(k);
 }
 
@@ -106,7 +105,7 @@ void WordBox::TakeBackLast() {
 }
 
 std::string WordBox::SpokenWord() const {
-    return AnsiLowerCase(targetText_);
+    return letterCase_.LowerCase(targetText_);
 }
 
 void WordBox::Hint() {

@@ -2,6 +2,7 @@
 
 #include "exercises/LevelChart.h"
 #include "exercises/WordPick.h"
+#include "platform/core/AnsiCase.h"
 #include "platform/core/Random.h"
 #include "store/Voc.h"
 
@@ -43,6 +44,9 @@ public:
 
     WordBox(TVoc& voc, Random& random) : voc_(voc), random_(random) {}
 
+    // The letter case of the code page of the list's language 1, by which the cubes are upper
+    // case, typed letters find their cubes and the word is spoken in lower case.
+    void SetLetterCase(const LetterCase& letterCase) { letterCase_ = letterCase; }
     // The window is shown: the box words are collected again, no word is up.
     void Show();
     // START or NEXT. False when every box word is learnt.
@@ -87,6 +91,7 @@ private:
 
     TVoc& voc_;
     Random& random_;
+    LetterCase letterCase_ = AnsiLetterCase();
     WordOrder order_;
     std::vector<std::uint16_t> boxWords_;
     std::size_t wordsDone_ = 0;

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
         {PictureName::WideKeyPressed, [] { return PaintWideKey(true); }},
         {PictureName::VocabularyWindow, PaintVocabularyWindow},
         {PictureName::ExerciseWindow, PaintExerciseWindow},
+        {PictureName::BoxWindow, PaintBoxWindow},
         {PictureName::RightMark, [] { return PaintAnswerMark(true); }},
         {PictureName::WrongMark, [] { return PaintAnswerMark(false); }},
         {PictureName::Completion, PaintCompletion},

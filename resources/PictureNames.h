@@ -27,6 +27,7 @@ inline constexpr std::string_view WideKey = "wide_key.jpg";
 inline constexpr std::string_view WideKeyPressed = "wide_key_pressed.jpg";
 inline constexpr std::string_view VocabularyWindow = "vocabulary_window.jpg";
 inline constexpr std::string_view ExerciseWindow = "exercise_window.jpg";
+inline constexpr std::string_view BoxWindow = "box_window.jpg";
 inline constexpr std::string_view RightMark = "right_mark.jpg";
 inline constexpr std::string_view WrongMark = "wrong_mark.jpg";
 inline constexpr std::string_view Completion = "completion.jpg";

@@ -58,6 +58,12 @@ inline constexpr int PhoneticKeyHeight = 13;
 // switches and buttons on the right.
 inline constexpr Box ExercisePanel{14, 80, 422, 234};
 inline constexpr Box ExerciseColumn{446, 42, 191, 272};
+// The word box (650 × 326, the standard outline): its two rows of letter cubes, wider than the
+// panel, lie on a band across the window's top; the panel and the groove begin below it, the
+// groove where the other exercises show their statistics.
+inline constexpr Box BoxCubeBand{14, 42, 622, 70};
+inline constexpr Box BoxPanel{14, 118, 422, 196};
+inline constexpr Box BoxColumn{446, 118, 191, 196};
 // The right and wrong marks and the completion picture that stand on the panel.
 inline constexpr int MarkSize = 24;
 inline constexpr int CompletionWidth = 120;

@@ -407,6 +407,14 @@ QImage PaintExerciseWindow() {
     });
 }
 
+QImage PaintBoxWindow() {
+    return PaintOutlinedWindow([](QPainter& painter) {
+        PaintPanel(painter, ToRect(ThemeLayout::BoxCubeBand));
+        PaintPanel(painter, ToRect(ThemeLayout::BoxPanel));
+        PaintGroove(painter, ToRect(ThemeLayout::BoxColumn));
+    });
+}
+
 QImage PaintAnswerMark(bool right) {
     const int size = ThemeLayout::MarkSize;
     QImage image = NewPicture(size, size, kPanelTop);

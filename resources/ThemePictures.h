@@ -27,6 +27,8 @@ QImage PaintVocabularyWindow();
 // The exercise windows: the question panel and the column of statistics and buttons; the marks
 // for a right and a wrong answer and the completion picture, drawn on the panel's colour.
 QImage PaintExerciseWindow();
+// The word box: the band of the cube rows over the panel and the groove.
+QImage PaintBoxWindow();
 QImage PaintAnswerMark(bool right);
 QImage PaintCompletion();
 

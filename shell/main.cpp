@@ -8,6 +8,7 @@
 #include "dictionary/VocabularyUnit.h"
 #include "editor/GlossaryUnit.h"
 #include "editor/NewGlosUnit.h"
+#include "exercises/BoxUnit.h"
 #include "exercises/SpellingUnit.h"
 #include "exercises/Training1Unit.h"
 #include "exercises/Training2Unit.h"
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
     MinimiseToIconWindow(flashCards, RestoreTargetCode::FlashCards, icon, modalRunner);
     TSpellingForm spelling(state, prompts, random, &mainForm);
     MinimiseToIconWindow(spelling, RestoreTargetCode::Spelling, icon, modalRunner);
+    TBoxForm wordBox(state, random, &mainForm);
+    MinimiseToIconWindow(wordBox, RestoreTargetCode::WordBox, icon, modalRunner);
     TMsgForm message;
     TVoiceForm voice(state, prompts, &mainForm);
     state.Speaker = &voice.Speaker();
@@ -140,7 +143,8 @@ int main(int argc, char** argv) {
                          .Dictionary = &dictionary,
                          .Training1 = &multipleChoice,
                          .Training2 = &flashCards,
-                         .Spelling = &spelling});
+                         .Spelling = &spelling,
+                         .WordBox = &wordBox});
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

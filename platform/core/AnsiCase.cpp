@@ -1,26 +1,20 @@
 #include "platform/core/AnsiCase.h"
 
-#include <array>
 #include <utility>
 
 namespace kelto {
 
 namespace {
 
-struct CaseTables {
-    std::array<unsigned char, 256> lower{};
-    std::array<unsigned char, 256> upper{};
-};
-
-CaseTables BuildTables() {
-    CaseTables t;
+LetterCase BuildTables() {
+    LetterCase t;
     for (int c = 0; c < 256; ++c) {
-        t.lower[c] = static_cast<unsigned char>(c);
-        t.upper[c] = static_cast<unsigned char>(c);
+        t.Lower[c] = static_cast<unsigned char>(c);
+        t.Upper[c] = static_cast<unsigned char>(c);
     }
     auto pair = [&t](int upperCode, int lowerCode) {
-        t.lower[upperCode] = static_cast<unsigned char>(lowerCode);
-        t.upper[lowerCode] = static_cast<unsigned char>(upperCode);
+        t.Lower[upperCode] = static_cast<unsigned char>(lowerCode);
+        t.Upper[lowerCode] = static_cast<unsigned char>(upperCode);
     };
     for (int c = 'A'; c <= 'Z'; ++c)
         pair(c, c + 32);
@@ -39,33 +33,34 @@ CaseTables BuildTables() {
     return t;
 }
 
-const CaseTables& Tables() {
-    static const CaseTables tables = BuildTables();
+} // namespace
+
+const LetterCase& AnsiLetterCase() {
+    static const LetterCase tables = BuildTables();
     return tables;
 }
 
-} // namespace
+std::string LetterCase::Mapped(std::string_view text, const std::array<unsigned char, 256>& map) {
+    std::string result(text);
+    for (char& c : result)
+        c = static_cast<char>(map[static_cast<unsigned char>(c)]);
+    return result;
+}
 
 unsigned char AnsiLower(unsigned char c) {
-    return Tables().lower[c];
+    return AnsiLetterCase().Lower[c];
 }
 
 unsigned char AnsiUpper(unsigned char c) {
-    return Tables().upper[c];
+    return AnsiLetterCase().Upper[c];
 }
 
 std::string AnsiLowerCase(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        c = static_cast<char>(AnsiLower(static_cast<unsigned char>(c)));
-    return result;
+    return AnsiLetterCase().LowerCase(text);
 }
 
 std::string AnsiUpperCase(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        c = static_cast<char>(AnsiUpper(static_cast<unsigned char>(c)));
-    return result;
+    return AnsiLetterCase().UpperCase(text);
 }
 
 } // namespace kelto

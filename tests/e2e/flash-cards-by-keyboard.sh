@@ -6,20 +6,8 @@
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
 
-main_training2=(581 136)
-
-# The window given has the keyboard focus.
-has_keyboard() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
-}
-
 if [ "${1:-}" = --on-screen ]; then
-    start_trainer "$2"
-    xdotool windowactivate --sync "$main"
-    open_animals
-    click "$main" "${main_training2[@]}"
-    exercise=$(wait_for_window "$trainer" '^Kelto$')
-    wait_until "the exercise did not take the keyboard" has_keyboard "$exercise"
+    open_exercise "$2" "${main_training2[@]}"
     xdotool key space
     xdotool key space
     xdotool key k
@@ -29,6 +17,5 @@ fi
 
 run_with_one_word_list "$@"
 
-"$cli" show Data/Animals.gls >list.json 2>&1 || fail "the list cannot be read"
-grep -q '"levels": *\[ *0, *0, *1, *0, *0 *\]' list.json || fail "the list holds $(cat list.json)"
+expect_saved_levels 0 0 1 0 0
 echo "PASS"

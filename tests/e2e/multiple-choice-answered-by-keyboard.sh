@@ -7,9 +7,7 @@ set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
 
 if [ "${1:-}" = --on-screen ]; then
-    start_trainer "$2"
-    xdotool windowactivate --sync "$main"
-    open_exercise "${main_training1[@]}"
+    open_exercise "$2" "${main_training1[@]}"
     xdotool key space
     xdotool key 1
     leave_exercise_save_and_exit
@@ -18,6 +16,5 @@ fi
 
 run_with_one_word_list "$@"
 
-"$cli" show Data/Animals.gls >list.json 2>&1 || fail "the list cannot be read"
-grep -q '"levels": *\[ *1, *0, *0, *0, *0 *\]' list.json || fail "the list holds $(cat list.json)"
+expect_saved_levels 1 0 0 0 0
 echo "PASS"

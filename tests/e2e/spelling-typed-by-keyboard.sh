@@ -8,9 +8,7 @@ set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
 
 if [ "${1:-}" = --on-screen ]; then
-    start_trainer "$2"
-    xdotool windowactivate --sync "$main"
-    open_exercise "${main_spelling[@]}"
+    open_exercise "$2" "${main_spelling[@]}"
     xdotool key space
     xdotool type --delay 20 "To Be"
     leave_exercise_save_and_exit
@@ -19,6 +17,5 @@ fi
 
 run_with_word 'to be (was, been) [tu bi]  =  byt' "$@"
 
-"$cli" show Data/Animals.gls >list.json 2>&1 || fail "the list cannot be read"
-grep -q '"levels": *\[ *0, *0, *0, *1, *0 *\]' list.json || fail "the list holds $(cat list.json)"
+expect_saved_levels 0 0 0 1 0
 echo "PASS"

@@ -8,13 +8,15 @@ wait_steps=300
 
 # Places of the trainer's controls, relative to their windows. Main window: the first name of
 # the catalogue, the top strip's "new", "save" and "about", the column's WORD LIST, TRAINING 1,
-# SPELLING, DICTIONARY and Exit.
+# TRAINING 2, WORD BOX, SPELLING, DICTIONARY and Exit.
 main_catalogue_first=(60 78)
 main_new=(274 17)
 main_save=(318 17)
 main_about=(538 17)
 main_word_list=(581 58)
 main_training1=(581 110)
+main_training2=(581 136)
+main_word_box=(581 162)
 main_spelling=(581 188)
 main_dictionary=(581 266)
 main_exit=(581 292)
@@ -111,16 +113,20 @@ open_editor() {
     editor=$(wait_for_window "$trainer" '^Kelto$')
 }
 
-# Opens Animals and the exercise of the main window's button at the place given (x y), and makes
-# it the active window; sets main and exercise.
+# Starts the trainer (the first argument), opens Animals and the exercise of the main window's
+# button at the place given (x y), which takes the keyboard by itself as it opens: trainer, main
+# and exercise := the process and the two windows.
 open_exercise() {
+    start_trainer "$1"
+    xdotool windowactivate --sync "$main"
     open_animals
-    click "$main" "$1" "$2"
+    click "$main" "$2" "$3"
     exercise=$(wait_for_window "$trainer" '^Kelto$')
-    xdotool windowactivate --sync "$exercise"
+    wait_until "the exercise did not take the keyboard" has_keyboard "$exercise"
 }
 
-# Escape on the exercise, then on the main window, shown again in its place, save and Exit.
+# Escape on the exercise: main := the main window, shown again with the list open once the
+# exercise is off the screen; then "save" and Exit, and the trainer's end.
 leave_exercise_save_and_exit() {
     xdotool key Escape
     main=$(wait_for_window "$trainer" '^Kelto - Animals$')
@@ -141,6 +147,19 @@ back_to_main() {
 
 off_screen() {
     ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
+}
+
+# The window given has the keyboard focus.
+has_keyboard() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# Fails unless the saved list Animals holds its one word with the five levels given, slot 0
+# first.
+expect_saved_levels() {
+    "$cli" show Data/Animals.gls >list.json 2>&1 || fail "the list cannot be read"
+    grep -q "\"levels\": *\[ *$1, *$2, *$3, *$4, *$5 *\]" list.json ||
+        fail "the list holds $(cat list.json)"
 }
 
 # Makes the word list Data/Animals.gls from the text lines given (kelto-cli import) and a
