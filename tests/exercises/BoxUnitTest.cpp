@@ -2,7 +2,7 @@
 
 #include "exercises/LetterRowView.h"
 #include "exercises/LevelChart.h"
-#include "tests/exercises/ExerciseFormTest.h"
+#include "tests/exercises/ExerciseWindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,16 +16,18 @@
 namespace kelto {
 namespace {
 
+constexpr QRgb kRed = qRgb(0xFF, 0, 0);
 constexpr QRgb kYellow = qRgb(0xFF, 0xFF, 0);
 constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
 constexpr int kBox = WordBox::Slot;
 
-class BoxFormTest : public ExerciseFormTest<TBoxForm> {
+class BoxFormTest : public ExerciseWindowTest {
 protected:
-    BoxFormTest() : ExerciseFormTest("Animals") {}
+    BoxFormTest() : ExerciseWindowTest("Animals") {}
 
-    LetterRowView& Upper() const { return Find<LetterRowView>("upperRow"); }
-    LetterRowView& Lower() const { return Find<LetterRowView>("lowerRow"); }
+    QWidget& Window() override { return window; }
+    LetterRowView& Upper() { return Find<LetterRowView>("upperRow"); }
+    LetterRowView& Lower() { return Find<LetterRowView>("lowerRow"); }
     // A character typed on the keyboard, whatever the keyboard's layout.
     void Type(const QString& text) {
         for (const QChar c : text) {
@@ -37,8 +39,8 @@ protected:
         QTest::mousePress(&row, Qt::LeftButton, {}, QPoint(static_cast<int>(k) * 24 + 5, 12));
     }
     // The word asked, in upper case, as the question line names it.
-    QString Target() const { return Text("questionLine").mid(2).toUpper(); }
-    std::uint16_t QuestionWord() const { return RecordOf(Text("questionLine").mid(2)); }
+    QString Target() { return Text("questionLine").mid(2).toUpper(); }
+    std::uint16_t QuestionWord() { return RecordOf(Text("questionLine").mid(2)); }
     // Clicks, letter by letter, the first cube of the upper row that the word needs next.
     void ComposeByClicks(const QString& target) {
         for (const QChar c : target) {
@@ -51,6 +53,8 @@ protected:
         std::sort(text.begin(), text.end());
         return text;
     }
+
+    TBoxForm window{state, random};
 };
 
 TEST_F(BoxFormTest, ShowsItsCaptionsInBothLanguagesAndNoStatistics) {

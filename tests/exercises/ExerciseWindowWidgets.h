@@ -3,6 +3,7 @@
 #include "platform/ui/HitArea.h"
 #include "platform/ui/ImageButton.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -12,21 +13,28 @@
 
 namespace kelto {
 
+// The colours of the level chart: the background and a word's bar.
+inline constexpr QRgb kPurple = qRgb(0x80, 0x00, 0x80);
+inline constexpr QRgb kBlack = qRgb(0, 0, 0);
+
 // What window tests share: the widgets of the window under test by their object names, the
-// caption of an image button, and a click on a control that acts on release.
+// caption of an image button, a key pressed on the window, and a click on a control that acts on
+// release.
 class ExerciseWindowWidgets {
 protected:
     virtual ~ExerciseWindowWidgets() = default;
-    virtual const QWidget& Window() const = 0;
+    virtual QWidget& Window() = 0;
 
-    template <typename Widget> Widget& Find(const char* name) const {
+    template <typename Widget> Widget& Find(const char* name) {
         auto* widget = Window().findChild<Widget*>(QString::fromUtf8(name));
         if (widget == nullptr)
             throw std::runtime_error(std::string("no widget ") + name);
         return *widget;
     }
-    QLabel& Label(const char* name) const { return Find<QLabel>(name); }
-    QString Text(const char* name) const { return Label(name).text(); }
+    QLabel& Label(const char* name) { return Find<QLabel>(name); }
+    QString Text(const char* name) { return Label(name).text(); }
+    QImage Picture(const char* name) { return Label(name).pixmap().toImage(); }
+    void Key(Qt::Key key) { QTest::keyClick(&Window(), key); }
     static QString Caption(ImageButton& button) {
         return button.findChild<QLabel*>(QStringLiteral("caption"))->text();
     }

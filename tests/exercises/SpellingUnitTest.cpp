@@ -1,23 +1,13 @@
 #include "exercises/SpellingUnit.h"
 
-#include "platform/core/Clock.h"
-#include "platform/core/Random.h"
-#include "platform/core/ScriptedPrompts.h"
-#include "platform/ui/HitArea.h"
-#include "platform/ui/ImageButton.h"
-#include "state/TrainerState.h"
-#include "tests/exercises/ExerciseWindowWidgets.h"
-#include "tests/support/QtPrinters.h"
-#include "tests/support/RecordingSpeaker.h"
+#include "tests/exercises/ExerciseWindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,41 +19,17 @@ const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(128, 128, 128);
 const QColor kOkGreen(0, 128, 0);
+constexpr int kSpelling = Spelling::Slot;
 
-struct Word {
-    std::string word;
-    std::string transcription;
-    std::string meaning;
-};
-
-class SpellingFormTest : public testing::Test, protected ExerciseWindowWidgets {
+class SpellingFormTest : public ExerciseWindowTest {
 protected:
-    SpellingFormTest() {
-        state.Settings.SetLine(SettingsLine::Voice, "0");
-        state.Speaker = &speaker;
-        state.Voc->Name = "Verbs";
-    }
+    SpellingFormTest() : ExerciseWindowTest("Verbs") {}
 
-    void AddWords(const std::vector<Word>& words) {
-        for (Word w : words)
-            state.Voc->AddWord(w.word, w.transcription, w.meaning);
-    }
-    std::uint16_t Level(std::uint16_t word) const {
-        return state.Voc->GetLevels(word)[Spelling::Slot];
-    }
-    void SetLevel(std::uint16_t word, std::uint16_t level) {
-        VocLevels levels = state.Voc->GetLevels(word);
-        levels[Spelling::Slot] = level;
-        state.Voc->SetLevels(word, levels);
-    }
-
-    const QWidget& Window() const override { return window; }
-    QColor Colour(const char* name) const {
-        return Label(name).palette().color(QPalette::WindowText);
-    }
-    QLineEdit& Input() const { return Find<QLineEdit>("inputBox"); }
-    QColor InputColour() const { return Input().palette().color(QPalette::Text); }
-    ImageButton& Start() const { return Find<ImageButton>("startButton"); }
+    QWidget& Window() override { return window; }
+    QColor Colour(const char* name) { return Label(name).palette().color(QPalette::WindowText); }
+    QLineEdit& Input() { return Find<QLineEdit>("inputBox"); }
+    QColor InputColour() { return Input().palette().color(QPalette::Text); }
+    ImageButton& Start() { return Find<ImageButton>("startButton"); }
     // Types into the input box key by key, as a keyboard does, letters of any alphabet included.
     void Type(const QString& text) {
         for (const QChar letter : text) {
@@ -79,16 +45,11 @@ protected:
         Click(Label("sequentialOrder"));
     }
 
-    FixedClock clock{45000.25};
-    ScriptedPrompts prompts;
-    RecordingSpeaker speaker;
-    TrainerState state{clock, prompts};
-    FixedRandom random;
     TSpellingForm window{state, prompts, random};
 };
 
 TEST_F(SpellingFormTest, ShowsItsCaptionsInBothLanguages) {
-    AddWords({{"to be (was, been)", "tu bi", "be"}});
+    AddWord("to be (was, been)", "tu bi", "be");
     struct Case {
         int language;
         QString hint;
@@ -117,7 +78,7 @@ TEST_F(SpellingFormTest, ShowsItsCaptionsInBothLanguages) {
         EXPECT_EQ(Label("spellCheckSwitch").toolTip(),
                   u" Using Spell check does not increase your score. "_qs);
         EXPECT_EQ(Label("spellCheckSwitch").toolTipDuration(), 6000);
-        QTest::keyClick(&window, Qt::Key_Space);
+        Key(Qt::Key_Space);
         EXPECT_EQ(Text("instruction"), c.instruction);
         EXPECT_TRUE(Label("instruction").isVisible());
         EXPECT_EQ(Caption(Start()), u"NEXT"_qs);
@@ -129,15 +90,15 @@ TEST_F(SpellingFormTest, ShowsItsCaptionsInBothLanguages) {
 }
 
 TEST_F(SpellingFormTest, TheInputBoxWorksFromStartUntilTheListIsLearnt) {
-    AddWords({{"cat", "", "m-cat"}, {"dog", "", "m-dog"}});
-    SetLevel(1, 3);
-    SetLevel(2, 2);
+    AddWords({"cat", "dog"});
+    SetLevel(1, kSpelling, 3);
+    SetLevel(2, kSpelling, 2);
     window.show();
     EXPECT_FALSE(Input().isEnabled());
     EXPECT_TRUE(Start().isEnabled());
     EXPECT_EQ(window.focusWidget(), &window);
 
-    QTest::keyClick(&window, Qt::Key_Space);
+    Key(Qt::Key_Space);
     EXPECT_TRUE(Input().isEnabled());
     EXPECT_EQ(window.focusWidget(), &Input());
     EXPECT_EQ(Text("questionLine"), u"m-dog"_qs);
@@ -162,16 +123,16 @@ TEST_F(SpellingFormTest, TheInputBoxWorksFromStartUntilTheListIsLearnt) {
 }
 
 TEST_F(SpellingFormTest, TypingTheWordWithoutItsBracketsRaisesSlotThreeAtTheLastLetter) {
-    AddWords({{"to be (was, been)", "tu bi", "be"}});
+    AddWord("to be (was, been)", "tu bi", "be");
     window.show();
     Find<QCheckBox>("autosound").setChecked(true);
-    QTest::keyClick(&window, Qt::Key_Space);
+    Key(Qt::Key_Space);
     Type(u"To B"_qs);
-    EXPECT_EQ(Level(1), 0);
+    EXPECT_EQ(Level(1, kSpelling), 0);
     EXPECT_EQ(Text("statusLine"), QString());
     Type(u"e"_qs);
     EXPECT_EQ(Input().text(), u"To Be"_qs) << "the blank was typed, not a press of NEXT";
-    EXPECT_EQ(Level(1), 1);
+    EXPECT_EQ(Level(1, kSpelling), 1);
     EXPECT_EQ(state.Voc->GetLevels(1), (VocLevels{0, 0, 0, 1, 0}));
     EXPECT_TRUE(state.Voc->Modified);
     EXPECT_EQ(Text("statusLine"), u"OK!"_qs);
@@ -187,7 +148,7 @@ TEST_F(SpellingFormTest, TypingTheWordWithoutItsBracketsRaisesSlotThreeAtTheLast
 }
 
 TEST_F(SpellingFormTest, SpellCheckBeepsAtTheWrongLetterAndTheLaterRightAnswerRaisesNothing) {
-    AddWords({{"to be", "", "be"}});
+    AddWord("to be", "", "be");
     window.show();
     Click(Label("spellCheckSwitch"));
     EXPECT_EQ(Colour("spellCheckSwitch"), kRed);
@@ -195,7 +156,7 @@ TEST_F(SpellingFormTest, SpellCheckBeepsAtTheWrongLetterAndTheLaterRightAnswerRa
     EXPECT_EQ(Colour("hintSwitch"), kWhite);
     EXPECT_FALSE(Label("hintMarker").isVisible());
 
-    QTest::keyClick(&window, Qt::Key_Space);
+    Key(Qt::Key_Space);
     Type(u"t"_qs);
     EXPECT_EQ(InputColour(), kNavy);
     Type(u"p"_qs);
@@ -206,7 +167,7 @@ TEST_F(SpellingFormTest, SpellCheckBeepsAtTheWrongLetterAndTheLaterRightAnswerRa
     EXPECT_EQ(InputColour(), kNavy);
     Type(u"o be"_qs);
     EXPECT_EQ(Text("statusLine"), u"OK!"_qs);
-    EXPECT_EQ(Level(1), 0);
+    EXPECT_EQ(Level(1, kSpelling), 0);
     EXPECT_EQ(Text("correctValue"), u"0"_qs);
     EXPECT_FALSE(Label("rightMark").isVisible());
     EXPECT_EQ(prompts.Asked, std::vector<std::string>{"beep"});
@@ -221,7 +182,8 @@ TEST_F(SpellingFormTest, SpellCheckBeepsAtTheWrongLetterAndTheLaterRightAnswerRa
 }
 
 TEST_F(SpellingFormTest, WithTheHintOnEveryWordShowsItsAnswerInGreyAndRaisesNothing) {
-    AddWords({{"cat", "kxt", "m-cat"}, {"dog", "", "m-dog"}});
+    AddWord("cat", "kxt");
+    AddWord("dog");
     ShowInAlphabeticalOrder();
     Click(Label("hintSwitch"));
     EXPECT_EQ(Colour("hintSwitch"), kRed);
@@ -240,8 +202,8 @@ TEST_F(SpellingFormTest, WithTheHintOnEveryWordShowsItsAnswerInGreyAndRaisesNoth
     EXPECT_EQ(Colour("answerLine"), kGrey);
     EXPECT_EQ(Text("transcriptionLine"), QString()) << "no transcription, no brackets";
     Type(u"dog"_qs);
-    EXPECT_EQ(Level(1), 0);
-    EXPECT_EQ(Level(2), 0);
+    EXPECT_EQ(Level(1, kSpelling), 0);
+    EXPECT_EQ(Level(2, kSpelling), 0);
 
     Click(Label("hintSwitch"));
     EXPECT_EQ(Colour("hintSwitch"), kWhite);
@@ -260,9 +222,9 @@ TEST_F(SpellingFormTest, WithTheHintOnEveryWordShowsItsAnswerInGreyAndRaisesNoth
 }
 
 TEST_F(SpellingFormTest, EnterOnAnUnansweredWordMovesOnAndCountsItAsAsked) {
-    AddWords({{"cat", "", "m-cat"}, {"dog", "", "m-dog"}, {"owl", "", "m-owl"}});
+    AddWords({"cat", "dog", "owl"});
     ShowInAlphabeticalOrder();
-    QTest::keyClick(&window, Qt::Key_Return);
+    Key(Qt::Key_Return);
     EXPECT_EQ(Text("questionLine"), u"m-cat"_qs);
     Type(u"ca"_qs);
     EnterInInput();
@@ -270,8 +232,8 @@ TEST_F(SpellingFormTest, EnterOnAnUnansweredWordMovesOnAndCountsItAsAsked) {
     EXPECT_EQ(Input().text(), QString());
     EXPECT_EQ(window.focusWidget(), &Input());
     Type(u"dog"_qs);
-    EXPECT_EQ(Level(1), 0);
-    EXPECT_EQ(Level(2), 1);
+    EXPECT_EQ(Level(1, kSpelling), 0);
+    EXPECT_EQ(Level(2, kSpelling), 1);
     // One right of two asked.
     EXPECT_EQ(Text("efficiencyValue"), u"50%"_qs);
 
@@ -285,13 +247,13 @@ TEST_F(SpellingFormTest, EnterOnAnUnansweredWordMovesOnAndCountsItAsAsked) {
 TEST_F(SpellingFormTest, TypedLettersAreComparedInTheCodePageOfTheFirstLanguage) {
     // A Russian word in code page 1251, as a list keeps it: "Кот".
     state.Charset1 = 204;
-    AddWords({{"\xCA\xEE\xF2", "", "cat"}});
+    AddWord("\xCA\xEE\xF2", "", "cat");
     window.show();
-    QTest::keyClick(&window, Qt::Key_Space);
+    Key(Qt::Key_Space);
     Type(u"кот"_qs);
     EXPECT_EQ(Text("statusLine"), u"OK!"_qs);
     EXPECT_EQ(Text("answerLine"), u"Кот"_qs);
-    EXPECT_EQ(Level(1), 1);
+    EXPECT_EQ(Level(1, kSpelling), 1);
 }
 
 TEST_F(SpellingFormTest, TextSizesFollowTheLengthsAndTheFontSwitchMakesQuestionAndInputBold) {
@@ -301,13 +263,11 @@ TEST_F(SpellingFormTest, TextSizesFollowTheLengthsAndTheFontSwitchMakesQuestionA
     };
     const Case cases[] = {{39, 12}, {40, 10}, {69, 10}, {70, 8}};
     // Words a..., b..., ... keep their order; the meaning has the same length as the word.
-    std::vector<Word> words;
     char letter = 'a';
     for (const Case& c : cases) {
         const std::string text(c.length, letter++);
-        words.push_back({" " + text + " ", "t", text});
+        AddWord(" " + text + " ", "t", text);
     }
-    AddWords(words);
     ShowInAlphabeticalOrder();
     Click(Start());
     for (const Case& c : cases) {
@@ -326,7 +286,7 @@ TEST_F(SpellingFormTest, TextSizesFollowTheLengthsAndTheFontSwitchMakesQuestionA
 }
 
 TEST_F(SpellingFormTest, SayReadsTheWordAskedAndAlphabeticalOrderDuringAQuestionKeepsItsCredit) {
-    AddWords({{"cat", "", "m-cat"}, {"dog", "", "m-dog"}});
+    AddWords({"cat", "dog"});
     ShowInAlphabeticalOrder();
     Click(Start());
     EnterInInput();
@@ -334,7 +294,7 @@ TEST_F(SpellingFormTest, SayReadsTheWordAskedAndAlphabeticalOrderDuringAQuestion
     Click(Find<ImageButton>("sayButton"));
     EXPECT_EQ(speaker.Spoken, std::vector<std::string>{"dog"});
     Type(u"dog"_qs);
-    EXPECT_EQ(Level(2), 1);
+    EXPECT_EQ(Level(2, kSpelling), 1);
     EnterInInput();
     EXPECT_EQ(Text("questionLine"), u"m-cat"_qs) << "the sequence starts again";
 }

@@ -1,21 +1,12 @@
 #include "exercises/Training1Unit.h"
 
 #include "exercises/LevelChart.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Random.h"
-#include "platform/core/ScriptedPrompts.h"
-#include "platform/ui/HitArea.h"
-#include "platform/ui/ImageButton.h"
-#include "state/TrainerState.h"
-#include "tests/exercises/ExerciseWindowWidgets.h"
-#include "tests/support/QtPrinters.h"
-#include "tests/support/RecordingSpeaker.h"
+#include "tests/exercises/ExerciseWindowTest.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
@@ -23,64 +14,26 @@
 namespace kelto {
 namespace {
 
-constexpr QRgb kPurple = qRgb(0x80, 0x00, 0x80);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kRed = qRgb(0xFF, 0, 0);
 constexpr QRgb kGreen = qRgb(0, 0xFF, 0);
 
-class Training1FormTest : public testing::Test, protected ExerciseWindowWidgets {
+class Training1FormTest : public ExerciseWindowTest {
 protected:
-    Training1FormTest() {
-        state.ListLanguage1 = "En";
-        state.ListLanguage2 = "Ru";
-        state.Settings.SetLine(SettingsLine::Voice, "0");
-        state.Settings.SetLine(SettingsLine::Left, "40");
-        state.Settings.SetLine(SettingsLine::Top, "50");
-        state.Speaker = &speaker;
-        state.Voc->Name = "Fruit";
-        for (const char* word : {"apple", "banana", "cherry"}) {
-            std::string text = word;
-            std::string transcription;
-            std::string meaning = std::string("m-") + word;
-            state.Voc->AddWord(text, transcription, meaning);
-        }
-    }
+    Training1FormTest() : ExerciseWindowTest("Fruit") { AddWords({"apple", "banana", "cherry"}); }
 
-    void SetLevel(std::uint16_t word, int slot, std::uint16_t level) {
-        VocLevels levels = state.Voc->GetLevels(word);
-        levels[static_cast<std::size_t>(slot)] = level;
-        state.Voc->SetLevels(word, levels);
-    }
-    std::uint16_t Level(std::uint16_t word, int slot) const {
-        return state.Voc->GetLevels(word)[static_cast<std::size_t>(slot)];
-    }
-
-    const QWidget& Window() const override { return window; }
-    QListWidget& Answers() const { return Find<QListWidget>("answerList"); }
-    QImage Picture(const char* name) const { return Label(name).pixmap().toImage(); }
-    void Key(Qt::Key key) { QTest::keyClick(&window, key); }
+    QWidget& Window() override { return window; }
+    QListWidget& Answers() { return Find<QListWidget>("answerList"); }
     // The answer line that belongs to the question word, counted from 0 at the top.
-    int RightLine() const {
+    int RightLine() {
         const QString meaning = u"m-"_qs + Text("questionLine");
         for (int row = 0; row < Answers().count(); ++row)
             if (Answers().item(row)->text() == meaning)
                 return row;
         throw std::runtime_error("no right line");
     }
-    std::uint16_t QuestionWord() const {
-        const std::string word = Text("questionLine").toStdString();
-        for (std::uint16_t k = 1; k <= state.Voc->Count; ++k)
-            if (state.Voc->Records[k].Word() == word)
-                return k;
-        throw std::runtime_error("no question word");
-    }
+    std::uint16_t QuestionWord() { return RecordOf(Text("questionLine")); }
     static Qt::Key Digit(int line) { return static_cast<Qt::Key>(Qt::Key_1 + line); }
 
-    FixedClock clock{45000.25};
-    ScriptedPrompts prompts;
-    RecordingSpeaker speaker;
-    TrainerState state{clock, prompts};
-    FixedRandom random;
     TTraining1Form window{state, random};
 };
 

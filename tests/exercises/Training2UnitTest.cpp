@@ -1,19 +1,12 @@
 #include "exercises/Training2Unit.h"
 
 #include "exercises/LevelChart.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Random.h"
-#include "platform/core/ScriptedPrompts.h"
-#include "state/TrainerState.h"
-#include "tests/exercises/ExerciseWindowWidgets.h"
-#include "tests/support/QtPrinters.h"
-#include "tests/support/RecordingSpeaker.h"
+#include "tests/exercises/ExerciseWindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
@@ -24,40 +17,21 @@ namespace {
 const QColor kLime(0, 255, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kGrey(0x80, 0x80, 0x80);
-constexpr QRgb kPurple = qRgb(0x80, 0x00, 0x80);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr int kCards = FlashCards::Slot;
 // The letter on the K key of a Russian keyboard.
 constexpr auto kCyrillicEl = static_cast<Qt::Key>(0x041B);
 
 // The list Fruit with a voice chosen and the window's place in the settings.
-class Training2FormTest : public testing::Test, protected ExerciseWindowWidgets {
+class Training2FormTest : public ExerciseWindowTest {
 protected:
-    Training2FormTest() {
-        state.ListLanguage1 = "En";
-        state.ListLanguage2 = "Ru";
-        state.Settings.SetLine(SettingsLine::Voice, "0");
-        state.Settings.SetLine(SettingsLine::Left, "40");
-        state.Settings.SetLine(SettingsLine::Top, "50");
-        state.Speaker = &speaker;
-        state.Voc->Name = "Fruit";
+    Training2FormTest() : ExerciseWindowTest("Fruit") {
         AddWord("apple", "xpl");
         AddWord("banana");
         AddWord("cherry", "tSeri");
     }
 
-    // A word whose meaning is "m-" + the word unless given.
-    void AddWord(std::string word, std::string transcription = {}, std::string meaning = {}) {
-        if (meaning.empty())
-            meaning = "m-" + word;
-        state.Voc->AddWord(word, transcription, meaning);
-    }
-    void SetLevel(std::uint16_t word, std::uint16_t level) {
-        VocLevels levels = state.Voc->GetLevels(word);
-        levels[FlashCards::Slot] = level;
-        state.Voc->SetLevels(word, levels);
-    }
-    const QWidget& Window() const override { return window; }
-    ImageButton& Button(const char* name) const { return Find<ImageButton>(name); }
+    QWidget& Window() override { return window; }
+    ImageButton& Button(const char* name) { return Find<ImageButton>(name); }
     static QColor ColourOf(ImageButton& button) {
         return button.findChild<QLabel*>(QStringLiteral("caption"))
             ->palette()
@@ -71,14 +45,14 @@ protected:
         QApplication::sendEvent(&window, &release);
     }
     VocLevels Levels(std::uint16_t word) const { return state.Voc->GetLevels(word); }
-    bool Visible(const char* name) const { return Label(name).isVisible(); }
-    QTimer& RevealTimer() const { return Find<QTimer>("revealTimer"); }
+    bool Visible(const char* name) { return Label(name).isVisible(); }
+    QTimer& RevealTimer() { return Find<QTimer>("revealTimer"); }
     // The reveal timer shows the meaning; the test waits for it without counting on how long.
-    bool WaitForMeaning() const {
+    bool WaitForMeaning() {
         return QTest::qWaitFor([this] { return Visible("questionLine"); }, 60000);
     }
     // The word of the card up, found by its meaning.
-    std::uint16_t CardWord() const {
+    std::uint16_t CardWord() {
         const std::string meaning = Text("questionLine").toStdString();
         for (std::uint16_t k = 1; k <= state.Voc->Count; ++k)
             if (state.Voc->Records[k].Meaning() == meaning)
@@ -86,11 +60,6 @@ protected:
         throw std::runtime_error("no card up");
     }
 
-    FixedClock clock{45000.25};
-    ScriptedPrompts prompts;
-    RecordingSpeaker speaker;
-    TrainerState state{clock, prompts};
-    FixedRandom random;
     TTraining2Form window{state, random};
 };
 
@@ -278,12 +247,12 @@ TEST_F(Training2FormTest, IKnowRaisesSlotTwoAndIDoNotKnowRaisesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (std::uint16_t word = 1; word <= state.Voc->Count; ++word)
-            SetLevel(word, 0);
+            SetLevel(word, kCards, 0);
         // A list with one word more starts the counters again.
         AddWord(std::string("word ") + c.what);
         state.Voc->Modified = false;
         window.show();
-        EXPECT_EQ(Label("levelChart").pixmap().toImage().pixel(0, 0), kPurple);
+        EXPECT_EQ(Picture("levelChart").pixel(0, 0), kPurple);
         Key(Qt::Key_Space);
         const std::uint16_t word = CardWord();
         Key(Qt::Key_Space);
@@ -293,7 +262,7 @@ TEST_F(Training2FormTest, IKnowRaisesSlotTwoAndIDoNotKnowRaisesNothing) {
         // The statistics count the card just judged; the next card is up.
         EXPECT_EQ(Text("correctValue"), c.correct);
         EXPECT_EQ(Text("efficiencyValue"), c.efficiency);
-        const QImage chart = Label("levelChart").pixmap().toImage();
+        const QImage chart = Picture("levelChart");
         const int left = ChartX(word - 1, state.Voc->Count);
         EXPECT_EQ(chart.pixel(left, 0), c.level > 0 ? kBlack : kPurple);
         EXPECT_EQ(chart.pixel(left, 15), kPurple);
@@ -303,14 +272,14 @@ TEST_F(Training2FormTest, IKnowRaisesSlotTwoAndIDoNotKnowRaisesNothing) {
 
 TEST_F(Training2FormTest, TheLastWordKnownCompletesTheSession) {
     for (std::uint16_t word = 1; word <= 3; ++word)
-        SetLevel(word, word == 2 ? 2 : 3);
+        SetLevel(word, kCards, word == 2 ? 2 : 3);
     window.show();
     EXPECT_FALSE(Visible("completionPicture"));
     Key(Qt::Key_Space);
     EXPECT_EQ(CardWord(), 2);
     Key(Qt::Key_Space);
     Key(Qt::Key_K);
-    EXPECT_EQ(Levels(2)[FlashCards::Slot], 3);
+    EXPECT_EQ(Level(2, kCards), 3);
     EXPECT_TRUE(Visible("completionPicture"));
     EXPECT_TRUE(Visible("completionLine1"));
     EXPECT_TRUE(Visible("rightMark"));
