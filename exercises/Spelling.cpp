@@ -11,10 +11,10 @@ namespace {
 
 // What the typed text is compared with. A word with nothing before its first "(", "?" or "."
 // would otherwise be answered by an empty box, which the user never types; it is spelt whole.
-std::string SpellingTarget(std::string_view word) {
-    std::string target = NormalizeTarget(word);
+std::string SpellingTarget(std::string_view word, const LetterCase& letterCase) {
+    std::string target = NormalizeTarget(word, letterCase);
     if (target.empty())
-        target = Trimmed(NormalizeTyped(Trimmed(word)));
+        target = Trimmed(NormalizeTyped(Trimmed(word), letterCase));
     return target;
 }
 
@@ -61,8 +61,8 @@ SpellingVerdict Spelling::Check(std::string_view typed) {
     SpellingVerdict verdict;
     if (!started_ || !questionUp_)
         return verdict;
-    const std::string text = NormalizeTyped(typed);
-    const std::string target = SpellingTarget(word_);
+    const std::string text = NormalizeTyped(typed, letterCase_);
+    const std::string target = SpellingTarget(word_, letterCase_);
     if (!text.empty() && text == target) {
         verdict.Check = SpellingCheck::Matched;
         answer_ = AnswerLine::Answered;

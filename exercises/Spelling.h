@@ -4,6 +4,7 @@
 #include "exercises/LevelChart.h"
 #include "exercises/ShownWordCount.h"
 #include "exercises/WordPick.h"
+#include "platform/core/AnsiCase.h"
 #include "platform/core/Random.h"
 #include "store/Voc.h"
 
@@ -44,6 +45,10 @@ public:
 
     Spelling(TVoc& voc, Random& random) : voc_(voc), random_(random) {}
 
+    // The letter case of the code page of the list's language 1, in which the typed text and the
+    // word are compared regardless of case.
+    void SetLetterCase(const LetterCase& letterCase) { letterCase_ = letterCase; }
+
     // The window is shown: no question, hint and spell check off, and the counters start again
     // when the list's word count changed.
     void Show();
@@ -82,6 +87,7 @@ public:
 private:
     TVoc& voc_;
     Random& random_;
+    LetterCase letterCase_ = AnsiLetterCase();
     ShownWordCount shownCount_;
     WordOrder order_;
     bool started_ = false;

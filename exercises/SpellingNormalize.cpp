@@ -1,13 +1,12 @@
 #include "exercises/SpellingNormalize.h"
 
-#include "platform/core/AnsiCase.h"
 #include "store/Trim.h"
 
 namespace kelto {
 
-std::string NormalizeTyped(std::string_view text) {
+std::string NormalizeTyped(std::string_view text, const LetterCase& letterCase) {
     std::string normalized;
-    for (char c : AnsiLowerCase(text)) {
+    for (char c : letterCase.LowerCase(text)) {
         if (c == ',')
             c = ' ';
         if (c == ' ' && !normalized.empty() && normalized.back() == ' ')
@@ -17,8 +16,8 @@ std::string NormalizeTyped(std::string_view text) {
     return normalized;
 }
 
-std::string NormalizeTarget(std::string_view word) {
-    const std::string normalized = NormalizeTyped(Trimmed(word));
+std::string NormalizeTarget(std::string_view word, const LetterCase& letterCase) {
+    const std::string normalized = NormalizeTyped(Trimmed(word), letterCase);
     return std::string(
         Trimmed(std::string_view(normalized).substr(0, normalized.find_first_of("(?."))));
 }

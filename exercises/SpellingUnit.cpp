@@ -83,6 +83,7 @@ void TSpellingForm::PrepareShow() {
     instruction_->setText(Text("Type the word/phrase here", "Напечатайте слово/фразу в этом окне"));
     instruction_->hide();
     ShowOrder(spelling_.Order());
+    spelling_.SetLetterCase(ListLetterCase(state_.Charset1));
     spelling_.Show();
     ShowSwitches();
     ClearLines();

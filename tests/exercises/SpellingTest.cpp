@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelto {
@@ -88,6 +90,57 @@ TEST_F(SpellingTest, SpellCheckBeepsAtTheWrongLetterAndTheLaterRightAnswerRaises
     EXPECT_EQ(Level(1, 3), 0);
     EXPECT_EQ(spelling.Correct(), 0u);
     EXPECT_EQ(spelling.Check("to bee").Check, SpellingCheck::Nothing) << "longer than the word";
+}
+
+// The letter case of a code page from its pairs of an upper- and a lower-case byte, the ASCII
+// letters included; every other byte keeps its case.
+LetterCase CodePageCase(std::initializer_list<std::pair<unsigned char, unsigned char>> pairs) {
+    LetterCase letterCase;
+    for (int c = 0; c < 256; ++c)
+        letterCase.Upper[c] = letterCase.Lower[c] = static_cast<unsigned char>(c);
+    auto pair = [&letterCase](unsigned char upper, unsigned char lower) {
+        letterCase.Lower[upper] = lower;
+        letterCase.Upper[lower] = upper;
+    };
+    for (unsigned char c = 'A'; c <= 'Z'; ++c)
+        pair(c, static_cast<unsigned char>(c + 32));
+    for (const auto& [upper, lower] : pairs)
+        pair(upper, lower);
+    return letterCase;
+}
+
+TEST_F(SpellingTest, CapitalsAreMatchedInTheLetterCaseOfTheListsCodePage) {
+    struct Case {
+        const char* what;
+        LetterCase letterCase;
+        std::string word;
+        std::string typed;
+    };
+    // Bytes where the code page and the program's own letter case disagree: 0xA3 is Ł in cp1250
+    // but Ј in cp1251, 0xA2 is Ά in cp1253 but ў in cp1251.
+    const Case cases[] = {
+        {"Polish, ŁÓDŹ", CodePageCase({{0xA3, 0xB3}, {0xD3, 0xF3}, {0x8F, 0x9F}}),
+         "\xB3\xF3\x64\x9F", "\xA3\xD3\x44\x8F"},
+        {"Greek, ΓΆΤΑ", CodePageCase({{0xC3, 0xE3}, {0xA2, 0xDC}, {0xD4, 0xF4}, {0xC1, 0xE1}}),
+         "\xE3\xDC\xF4\xE1", "\xC3\xA2\xD4\xC1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TVoc list(clock, prompts);
+        std::string word = c.word;
+        std::string transcription;
+        std::string meaning = "m";
+        list.AddWord(word, transcription, meaning);
+        Spelling inList(list, random);
+        inList.SetLetterCase(c.letterCase);
+        inList.Show();
+        inList.ToggleSpellCheck();
+        inList.Start();
+        for (std::size_t length = 1; length < c.typed.size(); ++length)
+            EXPECT_EQ(inList.Check(c.typed.substr(0, length)).Check, SpellingCheck::OnTrack)
+                << length;
+        EXPECT_EQ(inList.Check(c.typed).Check, SpellingCheck::Matched);
+    }
 }
 
 TEST_F(SpellingTest, WithTheHintOnEveryWordShowsItsAnswerAndRaisesNothing) {

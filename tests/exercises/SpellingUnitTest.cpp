@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -244,17 +245,42 @@ TEST_F(SpellingFormTest, EnterOnAnUnansweredWordMovesOnAndCountsItAsAsked) {
     EXPECT_FALSE(Label("rightMark").isVisible());
 }
 
-TEST_F(SpellingFormTest, TypedLettersAreComparedInTheCodePageOfTheFirstLanguage) {
-    // A Russian word in code page 1251, as a list keeps it: "Кот".
-    state.Charset1 = 204;
-    AddWord("\xCA\xEE\xF2", "", "cat");
+// A word as a list in the code page of its charset keeps it, typed in the other letter case.
+struct CodePageWord {
+    const char* language;
+    int charset;
+    const char* bytes;
+    QString typed;
+    QString word;
+};
+
+void PrintTo(const CodePageWord& word, std::ostream* out) {
+    *out << word.language;
+}
+
+class SpellingCodePageTest : public SpellingFormTest,
+                             public testing::WithParamInterface<CodePageWord> {};
+
+TEST_P(SpellingCodePageTest, TypedLettersAreComparedInTheCodePageOfTheFirstLanguage) {
+    const CodePageWord& c = GetParam();
+    state.Charset1 = c.charset;
+    AddWord(c.bytes, "", "m");
     window.show();
     Key(Qt::Key_Space);
-    Type(u"кот"_qs);
+    Type(c.typed);
     EXPECT_EQ(Text("statusLine"), u"OK!"_qs);
-    EXPECT_EQ(Text("answerLine"), u"Кот"_qs);
+    EXPECT_EQ(Text("answerLine"), c.word);
     EXPECT_EQ(Level(1, kSpelling), 1);
 }
+
+// Where a code page is not the program's own, its capitals are other bytes: Ł of cp1250 and Ά of
+// cp1253 are Cyrillic letters in cp1251.
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SpellingCodePageTest,
+    testing::Values(CodePageWord{"Russian", 204, "\xCA\xEE\xF2", u"кот"_qs, u"Кот"_qs},
+                    CodePageWord{"Polish", 238, "\xB3\xF3\x64\x9F", u"ŁÓDŹ"_qs, u"łódź"_qs},
+                    CodePageWord{"Greek", 161, "\xE3\xDC\xF4\xE1", u"ΓΆΤΑ"_qs, u"γάτα"_qs}),
+    [](const testing::TestParamInfo<CodePageWord>& info) { return info.param.language; });
 
 TEST_F(SpellingFormTest, TextSizesFollowTheLengthsAndTheFontSwitchMakesQuestionAndInputBold) {
     struct Case {
