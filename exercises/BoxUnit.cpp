@@ -32,8 +32,8 @@ ExerciseLook BoxLook() {
 
 } // namespace
 
-TBoxForm::TBoxForm(TrainerState& state, Random& random, QWidget* parent)
-    : ExerciseWindow(state, parent, BoxLook()), box_(*state.Voc, random) {
+TBoxForm::TBoxForm(TrainerState& state, Prompts& prompts, Random& random, QWidget* parent)
+    : ExerciseWindow(state, prompts, parent, BoxLook()), box_(*state.Voc, random) {
     const QRect band = ToRect(ThemeLayout::BoxCubeBand);
     const int rowLeft = band.left() + (band.width() - kLetterRowWidth) / 2;
     upperRow_ = new LetterRowView(this);

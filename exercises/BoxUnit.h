@@ -23,7 +23,7 @@ class Random;
 class TBoxForm final : public ExerciseWindow {
     Q_OBJECT
 public:
-    TBoxForm(TrainerState& state, Random& random, QWidget* parent = nullptr);
+    TBoxForm(TrainerState& state, Prompts& prompts, Random& random, QWidget* parent = nullptr);
 
 protected:
     void PrepareShow() override;

@@ -2,6 +2,7 @@
 
 #include "exercises/ExercisePictures.h"
 #include "platform/core/CodePages.h"
+#include "platform/core/Prompts.h"
 #include "platform/ui/ButtonLook.h"
 #include "platform/ui/CaptionColour.h"
 #include "platform/ui/HitArea.h"
@@ -18,7 +19,6 @@
 #include "speech/WordSpeaker.h"
 #include "state/TrainerState.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -73,9 +73,10 @@ void ColourSwitch(QLabel& caption, bool chosen) {
     caption.setPalette(palette);
 }
 
-ExerciseWindow::ExerciseWindow(TrainerState& state, QWidget* parent, const ExerciseLook& look)
+ExerciseWindow::ExerciseWindow(TrainerState& state, Prompts& prompts, QWidget* parent,
+                               const ExerciseLook& look)
     : PaintedWindow(QSize(650, 326), StandardOutline(), LoadPicture(look.Background), parent),
-      state_(state), secondCompletionLine_(look.SecondCompletionLine) {
+      state_(state), prompts_(prompts), secondCompletionLine_(look.SecondCompletionLine) {
     setWindowTitle(QStringLiteral("Kelto"));
     setFocusPolicy(Qt::StrongFocus);
     const QFont base = font();
@@ -316,7 +317,7 @@ void ExerciseWindow::ShowCompletion() {
     completionPicture_->show();
     completionLine1_->show();
     completionLine2_->setVisible(secondCompletionLine_);
-    QApplication::beep();
+    prompts_.Beep();
     EnableStart(false);
     ClearForCompletion();
 }

@@ -21,6 +21,7 @@ class QLabel;
 namespace kelto {
 
 class ImageButton;
+class Prompts;
 struct TrainerState;
 
 // What sets an exercise window apart in the shared frame: its background picture, the panel on
@@ -49,7 +50,8 @@ struct ExerciseLook {
 class ExerciseWindow : public PaintedWindow {
     Q_OBJECT
 public:
-    ExerciseWindow(TrainerState& state, QWidget* parent, const ExerciseLook& look = {});
+    ExerciseWindow(TrainerState& state, Prompts& prompts, QWidget* parent,
+                   const ExerciseLook& look = {});
 
     // Shows the small icon window in the exercise's place after it hid itself; the icon window
     // brings the exercise back by showing it. Without it the exercise cannot be minimised.
@@ -115,6 +117,8 @@ protected:
     QString TranscriptionText(std::uint16_t word) const;
 
     TrainerState& state_;
+    // The beeps of the exercise and of its completion.
+    Prompts& prompts_;
 
 private:
     void BuildStatistics();

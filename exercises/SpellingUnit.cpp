@@ -35,7 +35,7 @@ void ShowSwitch(QLabel& caption, QLabel& marker, bool on) {
 } // namespace
 
 TSpellingForm::TSpellingForm(TrainerState& state, Prompts& prompts, Random& random, QWidget* parent)
-    : ExerciseWindow(state, parent), prompts_(prompts), spelling_(*state.Voc, random) {
+    : ExerciseWindow(state, prompts, parent), spelling_(*state.Voc, random) {
     const QFont switchFont = PixelFont(font(), 11, true);
     const auto marker = [&](const char* name) {
         QLabel* label = NewLabel(this, name, switchFont, CaptionColour::Red);

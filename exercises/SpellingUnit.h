@@ -46,7 +46,6 @@ private:
     void SetInputColour(const QColor& colour);
     void ShowStatisticsAndChart();
 
-    Prompts& prompts_;
     Spelling spelling_;
 
     QLabel* hintSwitch_;

@@ -24,8 +24,9 @@ constexpr std::size_t kMeaningLimit = 50;
 
 } // namespace
 
-TTraining1Form::TTraining1Form(TrainerState& state, Random& random, QWidget* parent)
-    : ExerciseWindow(state, parent), choice_(*state.Voc, random) {
+TTraining1Form::TTraining1Form(TrainerState& state, Prompts& prompts, Random& random,
+                               QWidget* parent)
+    : ExerciseWindow(state, prompts, parent), choice_(*state.Voc, random) {
     const QFont groupFont = PixelFont(font(), 11, true);
     directionCaption_ = NewLabel(this, "directionCaption", groupFont, kGroupCaption);
     directionCaption_->setGeometry(18, 46, 70, 15);

@@ -22,7 +22,8 @@ class Random;
 class TTraining1Form final : public ExerciseWindow {
     Q_OBJECT
 public:
-    TTraining1Form(TrainerState& state, Random& random, QWidget* parent = nullptr);
+    TTraining1Form(TrainerState& state, Prompts& prompts, Random& random,
+                   QWidget* parent = nullptr);
 
 protected:
     void PrepareShow() override;

@@ -42,8 +42,10 @@ QFont WithSizeOf(QFont font, const QLabel& line) {
 
 } // namespace
 
-TTraining2Form::TTraining2Form(TrainerState& state, Random& random, QWidget* parent)
-    : ExerciseWindow(state, parent), cards_(*state.Voc, random), revealTimer_(new QTimer(this)) {
+TTraining2Form::TTraining2Form(TrainerState& state, Prompts& prompts, Random& random,
+                               QWidget* parent)
+    : ExerciseWindow(state, prompts, parent), cards_(*state.Voc, random),
+      revealTimer_(new QTimer(this)) {
     revealTimer_->setObjectName(QStringLiteral("revealTimer"));
     revealTimer_->setSingleShot(true);
     revealTimer_->setInterval(FlashCards::RevealMilliseconds);

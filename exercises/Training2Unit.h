@@ -23,7 +23,8 @@ class Random;
 class TTraining2Form final : public ExerciseWindow {
     Q_OBJECT
 public:
-    TTraining2Form(TrainerState& state, Random& random, QWidget* parent = nullptr);
+    TTraining2Form(TrainerState& state, Prompts& prompts, Random& random,
+                   QWidget* parent = nullptr);
 
 protected:
     void PrepareShow() override;

@@ -106,13 +106,13 @@ int main(int argc, char** argv) {
     TIconForm icon;
     MinimiseToIconWindow(editor, RestoreTargetCode::WordListEditor, icon, modalRunner);
     ClockSeededRandom random;
-    TTraining1Form multipleChoice(state, random, &mainForm);
+    TTraining1Form multipleChoice(state, prompts, random, &mainForm);
     MinimiseToIconWindow(multipleChoice, RestoreTargetCode::MultipleChoice, icon, modalRunner);
-    TTraining2Form flashCards(state, random, &mainForm);
+    TTraining2Form flashCards(state, prompts, random, &mainForm);
     MinimiseToIconWindow(flashCards, RestoreTargetCode::FlashCards, icon, modalRunner);
     TSpellingForm spelling(state, prompts, random, &mainForm);
     MinimiseToIconWindow(spelling, RestoreTargetCode::Spelling, icon, modalRunner);
-    TBoxForm wordBox(state, random, &mainForm);
+    TBoxForm wordBox(state, prompts, random, &mainForm);
     MinimiseToIconWindow(wordBox, RestoreTargetCode::WordBox, icon, modalRunner);
     TMsgForm message;
     TVoiceForm voice(state, prompts, &mainForm);

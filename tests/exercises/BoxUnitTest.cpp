@@ -21,11 +21,10 @@ constexpr QRgb kYellow = qRgb(0xFF, 0xFF, 0);
 constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
 constexpr int kBox = WordBox::Slot;
 
-class BoxFormTest : public ExerciseWindowTest {
+class BoxFormTest : public ExerciseWindowTest<TBoxForm> {
 protected:
     BoxFormTest() : ExerciseWindowTest("Animals") {}
 
-    QWidget& Window() override { return window; }
     LetterRowView& Upper() { return Find<LetterRowView>("upperRow"); }
     LetterRowView& Lower() { return Find<LetterRowView>("lowerRow"); }
     // A character typed on the keyboard, whatever the keyboard's layout.
@@ -53,8 +52,6 @@ protected:
         std::sort(text.begin(), text.end());
         return text;
     }
-
-    TBoxForm window{state, random};
 };
 
 TEST_F(BoxFormTest, ShowsItsCaptionsInBothLanguagesAndNoStatistics) {

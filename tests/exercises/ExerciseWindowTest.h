@@ -8,13 +8,18 @@
 
 namespace kelto {
 
-// The base of an exercise window's test fixture: the trainer the window opens on and the
-// widgets of the window, which the fixture declares and names by Window().
+// The base of an exercise window's test fixture: the window of the form given, on a trainer of
+// its own, and its widgets.
+template <typename Form>
 class ExerciseWindowTest : public testing::Test,
                            protected ExerciseTrainer,
                            protected ExerciseWindowWidgets {
 protected:
-    using ExerciseTrainer::ExerciseTrainer;
+    explicit ExerciseWindowTest(const char* listName) : ExerciseTrainer(listName) {}
+
+    QWidget& Window() override { return window; }
+
+    Form window{state, prompts, random};
 };
 
 } // namespace kelto

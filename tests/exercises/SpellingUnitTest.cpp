@@ -22,11 +22,10 @@ const QColor kGrey(128, 128, 128);
 const QColor kOkGreen(0, 128, 0);
 constexpr int kSpelling = Spelling::Slot;
 
-class SpellingFormTest : public ExerciseWindowTest {
+class SpellingFormTest : public ExerciseWindowTest<TSpellingForm> {
 protected:
     SpellingFormTest() : ExerciseWindowTest("Verbs") {}
 
-    QWidget& Window() override { return window; }
     QColor Colour(const char* name) { return Label(name).palette().color(QPalette::WindowText); }
     QLineEdit& Input() { return Find<QLineEdit>("inputBox"); }
     QColor InputColour() { return Input().palette().color(QPalette::Text); }
@@ -45,8 +44,6 @@ protected:
         window.show();
         Click(Label("sequentialOrder"));
     }
-
-    TSpellingForm window{state, prompts, random};
 };
 
 TEST_F(SpellingFormTest, ShowsItsCaptionsInBothLanguages) {

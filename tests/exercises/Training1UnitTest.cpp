@@ -17,11 +17,10 @@ namespace {
 constexpr QRgb kRed = qRgb(0xFF, 0, 0);
 constexpr QRgb kGreen = qRgb(0, 0xFF, 0);
 
-class Training1FormTest : public ExerciseWindowTest {
+class Training1FormTest : public ExerciseWindowTest<TTraining1Form> {
 protected:
     Training1FormTest() : ExerciseWindowTest("Fruit") { AddWords({"apple", "banana", "cherry"}); }
 
-    QWidget& Window() override { return window; }
     QListWidget& Answers() { return Find<QListWidget>("answerList"); }
     // The answer line that belongs to the question word, counted from 0 at the top.
     int RightLine() {
@@ -33,8 +32,6 @@ protected:
     }
     std::uint16_t QuestionWord() { return RecordOf(Text("questionLine")); }
     static Qt::Key Digit(int line) { return static_cast<Qt::Key>(Qt::Key_1 + line); }
-
-    TTraining1Form window{state, random};
 };
 
 TEST_F(Training1FormTest, ShowsItsCaptionsInBothLanguages) {

@@ -22,7 +22,7 @@ constexpr int kCards = FlashCards::Slot;
 constexpr auto kCyrillicEl = static_cast<Qt::Key>(0x041B);
 
 // The list Fruit with a voice chosen and the window's place in the settings.
-class Training2FormTest : public ExerciseWindowTest {
+class Training2FormTest : public ExerciseWindowTest<TTraining2Form> {
 protected:
     Training2FormTest() : ExerciseWindowTest("Fruit") {
         AddWord("apple", "xpl");
@@ -30,7 +30,6 @@ protected:
         AddWord("cherry", "tSeri");
     }
 
-    QWidget& Window() override { return window; }
     ImageButton& Button(const char* name) { return Find<ImageButton>(name); }
     static QColor ColourOf(ImageButton& button) {
         return button.findChild<QLabel*>(QStringLiteral("caption"))
@@ -59,8 +58,6 @@ protected:
                 return k;
         throw std::runtime_error("no card up");
     }
-
-    TTraining2Form window{state, random};
 };
 
 TEST_F(Training2FormTest, ShowsItsCaptionsInBothLanguages) {
