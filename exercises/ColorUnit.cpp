@@ -210,7 +210,6 @@ void TColorForm::showEvent(QShowEvent* event) {
         language1_->setText(QString::fromStdString(state_.ListLanguage1));
         language2_->setText(QString::fromStdString(state_.ListLanguage2));
         elapsedTime_->clear();
-        lastColour_ = screen_.Colours().Background;
         ShowSwitches();
     }
     PaintedWindow::showEvent(event);
@@ -257,7 +256,7 @@ void TColorForm::ShowRunning(bool running) {
 }
 
 void TColorForm::ChooseInterval(const QString& item) {
-    screen_.Rules().ChooseInterval(item.toStdString());
+    screen_.ChooseInterval(item.toStdString());
     ShowSwitches();
 }
 

@@ -91,6 +91,12 @@ void TScreenForm::SetBackgroundColour(const Colour& colour) {
     update();
 }
 
+void TScreenForm::ChooseInterval(std::string_view item) {
+    show_.ChooseInterval(item);
+    if (tickTimer_->isActive())
+        tickTimer_->setInterval(show_.Interval());
+}
+
 void TScreenForm::StartStop() {
     if (show_.Running()) {
         StopRun();

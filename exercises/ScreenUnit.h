@@ -37,6 +37,8 @@ public:
 
     // The main window opens the show: the panel's button reads START and full screen is off.
     void PrepareOpening();
+    // The interval list: a running show takes the new pace at once.
+    void ChooseInterval(std::string_view item);
     // START or STOP: starts or stops both timers.
     void StartStop();
     // Full screen on, or back to the strip.

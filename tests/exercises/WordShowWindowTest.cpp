@@ -167,6 +167,10 @@ TEST_F(WordShowWindowTest, ATickPaintsTheWordAndMeaningOnTheStripAndSpeaksQuietl
     EXPECT_EQ(speaker.Spoken, std::vector<std::string>{"quietly go"});
     EXPECT_EQ(Timer("tickTimer").interval(), 3 * 100 + 1500);
     EXPECT_EQ(Text("elapsedTime"), QStringLiteral("0:0"));
+    // A faster pace chosen meanwhile counts from now, not after the word's time is up.
+    ChooseInterval(QStringLiteral("250"));
+    EXPECT_EQ(Timer("tickTimer").interval(), 250);
+    EXPECT_TRUE(Timer("tickTimer").isActive());
 }
 
 TEST_F(WordShowWindowTest, FullScreenPaintsThePairAroundTheMiddleAndTheTimeInTheCorner) {
