@@ -101,6 +101,7 @@ ShowTick WordShow::Tick() {
         tick.Spoken = letterCase_.LowerCase(frame.Word.Text);
     if (++showPosition_ > voc_.Count)
         showPosition_ = 1;
+    // A run time chosen shorter than the time already gone ends the run too.
     if (minutes_ >= durationMinutes_) {
         running_ = false;
         tick.RunEnded = true;

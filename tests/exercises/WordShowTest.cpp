@@ -248,6 +248,17 @@ TEST_F(WordShowTest, TheRunStopsByItselfAfterItsDuration) {
     }
 }
 
+TEST_F(WordShowTest, ARunTimeShortenedBelowTheTimeGoneEndsTheRunAtTheNextWord) {
+    AddNumberedWords(2);
+    for (int second = 0; second < 150; ++second)
+        Show().Second();
+    ASSERT_FALSE(Show().Tick().RunEnded);
+    // The run is at 2:30 when the user chooses one minute: it does not go on for ever.
+    Show().ChooseDuration("01");
+    EXPECT_TRUE(Show().Tick().RunEnded);
+    EXPECT_FALSE(Show().Running());
+}
+
 TEST_F(WordShowTest, StartCountsTheTimeFromNought) {
     AddNumberedWords(1);
     for (int second = 0; second < 75; ++second)
