@@ -3,18 +3,22 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/ScriptedPrompts.h"
+#include "platform/ui/HitArea.h"
+#include "platform/ui/ImageButton.h"
 #include "state/TrainerState.h"
-#include "tests/exercises/ExerciseWindowWidgets.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingSpeaker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,7 +28,7 @@ namespace {
 // The show window and its panel on a trainer state of their own: a list with languages En and
 // Ru, a chosen voice and a speaker that records what is read. Both windows are searched for
 // widgets; the timers fire when a test says so.
-class WordShowWindowTest : public testing::Test, protected ExerciseWindowWidgets {
+class WordShowWindowTest : public testing::Test {
 protected:
     WordShowWindowTest() {
         state.ListLanguage1 = "En";
@@ -39,18 +43,32 @@ protected:
         }
     }
 
-    const QWidget& Window() const override { return panel; }
-    ImageButton& PanelButton(const char* name) const { return Find<ImageButton>(name); }
-    QCheckBox& Check(const char* name) const { return Find<QCheckBox>(name); }
+    // A control of the panel, or of the show window, by its object name.
+    template <typename Widget> Widget& Control(const char* name, const QWidget* window = nullptr) {
+        auto* control = (window ? window : &panel)->findChild<Widget*>(QString::fromUtf8(name));
+        if (control == nullptr)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *control;
+    }
+    QLabel& Label(const char* name) { return Control<QLabel>(name); }
+    QString Text(const char* name) { return Label(name).text(); }
+    QLabel& ScreenLabel(const char* name) { return Control<QLabel>(name, &screen); }
+    QTimer& Timer(const char* name) { return Control<QTimer>(name, &screen); }
+    ImageButton& PanelButton(const char* name) { return Control<ImageButton>(name); }
+    QCheckBox& Check(const char* name) { return Control<QCheckBox>(name); }
+    static QString Caption(ImageButton& button) {
+        return button.findChild<QLabel*>(QStringLiteral("caption"))->text();
+    }
+    // Captions and buttons act on the release over their hit area.
+    static void Click(QWidget& control) {
+        auto* area = control.findChild<HitArea*>(QStringLiteral("hitArea"));
+        ASSERT_NE(area, nullptr) << control.objectName().toStdString();
+        QTest::mousePress(area, Qt::LeftButton);
+        QTest::mouseRelease(area, Qt::LeftButton);
+    }
     void Fire(const char* timerName) { QMetaObject::invokeMethod(&Timer(timerName), "timeout"); }
     void ChooseInterval(const QString& item) {
-        emit Find<QComboBox>("intervalList").textActivated(item);
-    }
-    QTimer& Timer(const char* name) const {
-        return *screen.findChild<QTimer*>(QString::fromUtf8(name));
-    }
-    QLabel& ScreenLabel(const char* name) const {
-        return *screen.findChild<QLabel*>(QString::fromUtf8(name));
+        emit Control<QComboBox>("intervalList").textActivated(item);
     }
 
     FixedClock clock{45000.0};
@@ -93,9 +111,9 @@ TEST_F(WordShowWindowTest, ThePanelShowsWithTheShowAndItsCaptions) {
     EXPECT_EQ(Check("sound").text(), QStringLiteral("Sound"));
     EXPECT_EQ(Check("hidePanel").text(), QStringLiteral("Hide"));
     EXPECT_EQ(Check("hidePanel").toolTip(), QStringLiteral("Hide Control Panel"));
-    EXPECT_EQ(Find<QComboBox>("timeList").currentText(), QStringLiteral("03"));
-    EXPECT_EQ(Find<QComboBox>("intervalList").currentText(), QStringLiteral("1000"));
-    EXPECT_EQ(Find<QComboBox>("intervalList").count(), 11);
+    EXPECT_EQ(Control<QComboBox>("timeList").currentText(), QStringLiteral("03"));
+    EXPECT_EQ(Control<QComboBox>("intervalList").currentText(), QStringLiteral("1000"));
+    EXPECT_EQ(Control<QComboBox>("intervalList").count(), 11);
 }
 
 TEST_F(WordShowWindowTest, SoundHideAndRandFollowTheVoiceIntervalAndScreen) {
