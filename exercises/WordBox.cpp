@@ -2,15 +2,10 @@
 
 #include "exercises/LetterRow.h"
 #include "exercises/LevelCredit.h"
-#include "store/Trim.h"
 
 #include <algorithm>
 
 namespace kelto {
-
-std::string CutWord(std::string_view word) {
-    return std::string(Trimmed(word.substr(0, word.find('('))));
-}
 
 std::vector<std::uint16_t> BoxWords(const TVoc& voc) {
     std::vector<std::uint16_t> words;

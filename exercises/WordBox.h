@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/CutText.h"
 #include "exercises/LevelChart.h"
 #include "exercises/WordPick.h"
 #include "platform/core/AnsiCase.h"
@@ -16,10 +17,6 @@ namespace kelto {
 
 // At most 24 cubes fit in a row.
 inline constexpr std::size_t kMaxBoxLetters = 24;
-
-// The part of a word the box asks for: the text before its first "(" (all of it without one),
-// trimmed. "to be (was, been)" gives "to be".
-std::string CutWord(std::string_view word);
 
 // Record indexes, in list order, of the words whose cut word fits a row of cubes. A word whose
 // cut word is empty ("(was)") gives no cube to compose and is left out with the long ones.

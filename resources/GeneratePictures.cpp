@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
         {PictureName::RightMark, [] { return PaintAnswerMark(true); }},
         {PictureName::WrongMark, [] { return PaintAnswerMark(false); }},
         {PictureName::Completion, PaintCompletion},
+        {PictureName::ShowPanel, PaintShowPanel},
+        {PictureName::IntervalWarning, PaintIntervalWarning},
     };
     try {
         WriteFileAtomically(argv[1], Source(pictures));

@@ -94,4 +94,12 @@ inline constexpr Box VocabularyTitleBand{0, 0, 277, 28};
 inline constexpr Box VocabularyPanel{10, 54, 257, 222};
 inline constexpr Box VocabularyCheckRow{10, 280, 257, 20};
 
+// The word show's control panel (392 × 122, the standard outline's corners): the groove of its
+// lists, captions and check boxes right of the two buttons, and the warning beside the interval
+// list.
+inline constexpr int ShowPanelWidth = 392;
+inline constexpr int ShowPanelHeight = 122;
+inline constexpr Box ShowPanelControls{120, 6, 264, 110};
+inline constexpr int WarningSize = 16;
+
 } // namespace kelto::ThemeLayout

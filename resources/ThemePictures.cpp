@@ -455,4 +455,26 @@ QImage PaintCompletion() {
     return image;
 }
 
+QImage PaintShowPanel() {
+    const QSize size(ThemeLayout::ShowPanelWidth, ThemeLayout::ShowPanelHeight);
+    return PaintOutlinedWindow(
+        size, StandardOutline(size), QRectF(0, 0, size.width(), 4), QPointF(60, 60), 160,
+        [](QPainter& painter) { PaintGroove(painter, ToRect(ThemeLayout::ShowPanelControls)); });
+}
+
+// A yellow warning triangle with an exclamation mark, on the groove's colour.
+QImage PaintIntervalWarning() {
+    const int size = ThemeLayout::WarningSize;
+    QImage image = NewPicture(size, size, kBand);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(120, 80, 0), 1));
+    painter.setBrush(QColor(255, 208, 0));
+    painter.drawPolygon(QPolygonF{QPointF(8, 1), QPointF(15, 14.5), QPointF(1, 14.5)});
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(8, 5.5), QPointF(8, 9.5));
+    painter.drawPoint(QPointF(8, 12.2));
+    return image;
+}
+
 } // namespace kelto

@@ -31,5 +31,8 @@ QImage PaintExerciseWindow();
 QImage PaintBoxWindow();
 QImage PaintAnswerMark(bool right);
 QImage PaintCompletion();
+// The word show's control panel, and the warning beside its interval list.
+QImage PaintShowPanel();
+QImage PaintIntervalWarning();
 
 } // namespace kelto

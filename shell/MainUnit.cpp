@@ -1,5 +1,7 @@
 #include "shell/MainUnit.h"
 
+#include "exercises/ScreenUnit.h"
+
 #include "dictionary/VocabularyUnit.h"
 #include "platform/ui/ActionGuard.h"
 #include "platform/ui/ButtonLook.h"
@@ -417,9 +419,7 @@ void TMainForm::Act(MenuButton button) {
             ShowDictionary();
             break;
         case MenuButton::WordShow:
-            RememberPosition();
-            state_.ExitRequested = 0;
-            EndDictionarySession();
+            ShowWordShow();
             break;
         case MenuButton::Training1:
             LaunchExercise(windows_.Training1, MenuButton::Training1);
@@ -465,6 +465,18 @@ void TMainForm::ShowDictionary() {
         return;
     SetDictionaryButton(false, CaptionTone::Black);
     windows_.Dictionary->show();
+}
+
+void TMainForm::ShowWordShow() {
+    RememberPosition();
+    state_.ExitRequested = 0;
+    // The show takes the screen alone: the dictionary's session ends rather than waiting beside
+    // it.
+    EndDictionarySession();
+    if (!windows_.WordShow)
+        return;
+    windows_.WordShow->PrepareOpening();
+    LaunchModal(*windows_.WordShow, MenuButton::WordShow);
 }
 
 void TMainForm::EndDictionarySession() {

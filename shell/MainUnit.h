@@ -19,6 +19,7 @@ namespace kelto {
 
 class ImageButton;
 class TIconForm;
+class TScreenForm;
 class TVocabularyForm;
 struct TrainerState;
 
@@ -39,6 +40,8 @@ struct TrainerWindows {
     QDialog* Training2 = nullptr;
     QDialog* Spelling = nullptr;
     QDialog* WordBox = nullptr;
+    // The word show's window; its control panel comes and goes with it.
+    TScreenForm* WordShow = nullptr;
 };
 
 // The main window: the catalogue of word lists, the menu of exercises and tools, and a panel
@@ -113,6 +116,9 @@ private:
     void ShowDictionary();
     // The word show takes the dictionary's place: its session ends.
     void EndDictionarySession();
+    // WORD SHOW: the show and its panel take the main window's place, the run stopped and the
+    // strip shown, until "main" closes them.
+    void ShowWordShow();
     void ToggleInterfaceLanguage();
     // A changed dictionary is saved before the program ends; false when it could not be and the
     // user keeps the program open.

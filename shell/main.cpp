@@ -9,6 +9,8 @@
 #include "editor/GlossaryUnit.h"
 #include "editor/NewGlosUnit.h"
 #include "exercises/BoxUnit.h"
+#include "exercises/ColorUnit.h"
+#include "exercises/ScreenUnit.h"
 #include "exercises/SpellingUnit.h"
 #include "exercises/Training1Unit.h"
 #include "exercises/Training2Unit.h"
@@ -117,6 +119,7 @@ int main(int argc, char** argv) {
     TMsgForm message;
     TVoiceForm voice(state, prompts, &mainForm);
     state.Speaker = &voice.Speaker();
+    TScreenForm wordShow(state, random, &mainForm);
     const HookLibrary hooks;
     TVocabularyForm dictionary(state, prompts, modalRunner, hooks);
     // The dictionary's own dialogs come over it.
@@ -131,6 +134,8 @@ int main(int argc, char** argv) {
              icon.RestoreTarget = RestoreTargetCode::MainWindow;
              modalRunner.Run(icon);
          }});
+    // The word show's control panel comes last; it stays with the show window it works.
+    TColorForm wordShowPanel(state, prompts, wordShow);
     VocabularyEditorLink dictionaryLink(dictionary, editor);
     editor.SetDictionary(&dictionaryLink);
     mainForm.SetWindows({.NewList = &newList,
@@ -144,7 +149,8 @@ int main(int argc, char** argv) {
                          .Training1 = &multipleChoice,
                          .Training2 = &flashCards,
                          .Spelling = &spelling,
-                         .WordBox = &wordBox});
+                         .WordBox = &wordBox,
+                         .WordShow = &wordShow});
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -4,6 +4,7 @@
 #include "store/Catalogue.h"
 #include "store/Voc.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ struct TrainerState {
     int Charset1 = 1;
     int Charset2 = 1;
     int InterfaceLanguage = 0;
+
+    // The record the word show takes next. It is kept while the program runs, whatever list is
+    // open: the show goes back to word 1 when the list is shorter.
+    std::uint16_t ShowPosition = 1;
 
     int ExitRequested = 0;
     int NewListCreated = 0;

@@ -19,6 +19,8 @@ inline constexpr QColor Red{255, 0, 0};
 inline constexpr QColor Navy{0, 0, 128};
 inline constexpr QColor DarkGrey{69, 69, 69};
 inline constexpr QColor Aqua{0, 255, 255};
+// A switch of the word show's panel that is off.
+inline constexpr QColor Green{0, 128, 0};
 
 } // namespace kelto::CaptionColour
 

@@ -5,7 +5,10 @@
 #include "shell/MainUnit.h"
 
 #include "editor/NewGlosUnit.h"
+#include "exercises/ColorUnit.h"
+#include "exercises/ScreenUnit.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Random.h"
 #include "platform/core/ScriptedPrompts.h"
 #include "platform/ui/CaptionColour.h"
 #include "platform/ui/HitArea.h"
@@ -21,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -566,6 +570,40 @@ TEST_F(MainWindowTest,
         EXPECT_FALSE(Button(exercise.button)->isEnabled());
     }
     EXPECT_TRUE(Button("wordShowButton")->isEnabled());
+}
+
+TEST_F(MainWindowTest, WordShowRunsInThePlaceOfTheMainWindowStoppedOnTheStrip) {
+    StartAndShow();
+    OpenByDoubleClick(QStringLiteral("Animals"));
+    FixedRandom random;
+    TScreenForm show(state, random);
+    TColorForm panel(state, prompts, show);
+    form->SetWindows({newList.get(), fonts.get(), help.get(), about.get(), icon.get(), nullptr,
+                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &show});
+    auto* fullScreen = panel.findChild<QCheckBox*>(QStringLiteral("fullScreen"));
+    auto* start = panel.findChild<ImageButton*>(QStringLiteral("startButton"));
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        bool hiddenMeanwhile = false;
+        runner.User = [&](QDialog& window) {
+            hiddenMeanwhile = form->isHidden();
+            EXPECT_TRUE(panel.isVisible());
+            EXPECT_FALSE(fullScreen->isChecked());
+            EXPECT_EQ(window.size(), QSize(610, 55));
+            EXPECT_EQ(start->findChild<QLabel*>(QStringLiteral("caption"))->text(),
+                      QStringLiteral("START"));
+            // Left running in full screen: the next opening starts afresh.
+            fullScreen->setChecked(true);
+            show.StartStop();
+        };
+        runner.Ran.clear();
+
+        Click("wordShowButton");
+
+        EXPECT_EQ(runner.Ran, std::vector<QDialog*>{&show});
+        EXPECT_TRUE(hiddenMeanwhile);
+        EXPECT_TRUE(form->isVisible());
+    }
 }
 
 } // namespace
