@@ -6,8 +6,7 @@
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../support/e2e.sh"
 
-# The main window's WORD SHOW, the second button of its column; the panel's START and "main".
-main_word_show=(581 84)
+# The control panel's "main".
 panel_main=(62 53)
 
 size_of() {
@@ -34,12 +33,9 @@ if [ "${1:-}" = --on-screen ]; then
     wait_for_position "$panel" 0,60 "the control panel"
     wait_until "the control panel did not take the keyboard" has_keyboard "$panel"
     xdotool key space
-    # The first word comes after the interval of one second, yellow on navy; ImageMagick's import
-    # reads the strip's pixels where it is installed.
-    if command -v import >/dev/null; then
-        wait_until "the strip is not navy" shows_colour "$strip" 000080
-        wait_until "no word was painted on the strip" shows_colour "$strip" FFFF00
-    fi
+    # The first word comes after the interval of one second, yellow on navy.
+    wait_until "the strip is not navy" shows_colour "$strip" 000080
+    wait_until "no word was painted on the strip" shows_colour "$strip" FFFF00
     click "$panel" "${panel_main[@]}"
     main=$(wait_for_window "$trainer" '^Kelto - Animals$')
     wait_until "the strip stayed on the screen" off_screen "$strip"
@@ -48,6 +44,8 @@ if [ "${1:-}" = --on-screen ]; then
     exit 0
 fi
 
+# ImageMagick's import reads the strip's pixels.
+need_tools import
 run_with_one_word_list "$@"
 
 # The settings file has CR LF line ends; lines 16 to 18 are the 17th to 19th.

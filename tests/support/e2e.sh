@@ -7,13 +7,14 @@
 wait_steps=300
 
 # Places of the trainer's controls, relative to their windows. Main window: the first name of
-# the catalogue, the top strip's "new", "save" and "about", the column's WORD LIST, TRAINING 1,
-# TRAINING 2, WORD BOX, SPELLING, DICTIONARY and Exit.
+# the catalogue, the top strip's "new", "save" and "about", the column's WORD LIST, WORD SHOW,
+# TRAINING 1, TRAINING 2, WORD BOX, SPELLING, DICTIONARY and Exit.
 main_catalogue_first=(60 78)
 main_new=(274 17)
 main_save=(318 17)
 main_about=(538 17)
 main_word_list=(581 58)
+main_word_show=(581 84)
 main_training1=(581 110)
 main_training2=(581 136)
 main_word_box=(581 162)
