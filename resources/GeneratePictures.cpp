@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
         {PictureName::RightMark, [] { return PaintAnswerMark(true); }},
         {PictureName::WrongMark, [] { return PaintAnswerMark(false); }},
         {PictureName::Completion, PaintCompletion},
+        {PictureName::AnalyzerWindow, PaintAnalyzerWindow},
         {PictureName::ShowPanel, PaintShowPanel},
         {PictureName::IntervalWarning, PaintIntervalWarning},
     };

@@ -31,6 +31,7 @@ inline constexpr std::string_view BoxWindow = "box_window.jpg";
 inline constexpr std::string_view RightMark = "right_mark.jpg";
 inline constexpr std::string_view WrongMark = "wrong_mark.jpg";
 inline constexpr std::string_view Completion = "completion.jpg";
+inline constexpr std::string_view AnalyzerWindow = "analyzer_window.jpg";
 inline constexpr std::string_view ShowPanel = "show_panel.jpg";
 inline constexpr std::string_view IntervalWarning = "interval_warning.jpg";
 

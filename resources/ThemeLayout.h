@@ -69,6 +69,11 @@ inline constexpr int MarkSize = 24;
 inline constexpr int CompletionWidth = 120;
 inline constexpr int CompletionHeight = 72;
 
+// The analyzer (650 × 326, the standard outline): the panel of its counters, lists and sort
+// controls on the left, the groove of its buttons, font switch and progress bar on the right.
+inline constexpr Box AnalyzerPanel{14, 42, 500, 272};
+inline constexpr Box AnalyzerColumn{526, 42, 111, 272};
+
 // The voice window (460 × 330): its title band, the panel of the voices, the panel of speed,
 // pitch and the test text, and the band along the bottom that holds its two buttons.
 inline constexpr int VoiceWindowWidth = 460;

@@ -415,6 +415,13 @@ QImage PaintBoxWindow() {
     });
 }
 
+QImage PaintAnalyzerWindow() {
+    return PaintOutlinedWindow([](QPainter& painter) {
+        PaintPanel(painter, ToRect(ThemeLayout::AnalyzerPanel));
+        PaintGroove(painter, ToRect(ThemeLayout::AnalyzerColumn));
+    });
+}
+
 QImage PaintAnswerMark(bool right) {
     const int size = ThemeLayout::MarkSize;
     QImage image = NewPicture(size, size, kPanelTop);

@@ -31,6 +31,8 @@ QImage PaintExerciseWindow();
 QImage PaintBoxWindow();
 QImage PaintAnswerMark(bool right);
 QImage PaintCompletion();
+// The analyzer: the panel of counters and lists and the column of buttons.
+QImage PaintAnalyzerWindow();
 // The word show's control panel, and the warning beside its interval list.
 QImage PaintShowPanel();
 QImage PaintIntervalWarning();

@@ -433,8 +433,9 @@ void TMainForm::Act(MenuButton button) {
         case MenuButton::WordBox:
             LaunchExercise(windows_.WordBox, MenuButton::WordBox);
             break;
-        // Its window comes with the analyzer.
+        // Words the analyzer adds may give the exercises words to practise again.
         case MenuButton::Analyzer:
+            LaunchExercise(windows_.Analyzer, MenuButton::Analyzer);
             break;
         }
     });

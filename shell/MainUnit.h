@@ -42,6 +42,8 @@ struct TrainerWindows {
     QDialog* WordBox = nullptr;
     // The word show's window; its control panel comes and goes with it.
     TScreenForm* WordShow = nullptr;
+    // The text analyzer.
+    QDialog* Analyzer = nullptr;
 };
 
 // The main window: the catalogue of word lists, the menu of exercises and tools, and a panel

@@ -1,6 +1,7 @@
 // The trainer Kelto8. It works on the program folder it is started in; every window is created
 // at start-up, hidden, and the program ends when the main window closes.
 
+#include "analyzer/AnalyzerUnit.h"
 #include "dictionary/AddTextUnit.h"
 #include "dictionary/HookLibrary.h"
 #include "dictionary/NewVocUnit.h"
@@ -138,6 +139,9 @@ int main(int argc, char** argv) {
     TColorForm wordShowPanel(state, prompts, wordShow);
     VocabularyEditorLink dictionaryLink(dictionary, editor);
     editor.SetDictionary(&dictionaryLink);
+    TAnalyzerForm analyzer(state, prompts, &mainForm);
+    MinimiseToIconWindow(analyzer, RestoreTargetCode::Analyzer, icon, modalRunner);
+    analyzer.SetDictionary(&dictionary);
     mainForm.SetWindows({.NewList = &newList,
                          .Fonts = &fonts,
                          .Help = &help,
@@ -150,7 +154,8 @@ int main(int argc, char** argv) {
                          .Training2 = &flashCards,
                          .Spelling = &spelling,
                          .WordBox = &wordBox,
-                         .WordShow = &wordShow});
+                         .WordShow = &wordShow,
+                         .Analyzer = &analyzer});
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
