@@ -419,7 +419,9 @@ void TAnalyzerForm::LoadText() {
     ShowEntryCount();
     ShowModeHint();
 
+    // The new text has no list yet to filter.
     EnableWordListButtons(false);
+    Enable(applyFilter_, false);
     mode_->setEnabled(false);
     Enable(create_, true);
 }
