@@ -15,9 +15,8 @@ constexpr std::size_t kShortestPhrase = 2;
 // Phrases of n words are looked for only in a text of at least n + kPhraseWordMargin distinct
 // words.
 constexpr std::size_t kPhraseWordMargin = 12;
-// In the phrase search, what no phrase runs across: a break marker, a word the count leaves out,
-// or a word that does not stand in the text as counted (".net" counted as "net").
-constexpr std::uint32_t kGap = std::numeric_limits<std::uint32_t>::max();
+// The item of the token list that marks a break where punctuation stood.
+constexpr std::uint32_t kBreak = std::numeric_limits<std::uint32_t>::max();
 // How many steps of a loop pass between two calls of the progress callback.
 constexpr std::size_t kProgressStride = 4096;
 
@@ -109,15 +108,32 @@ struct DistinctWord {
 
 struct WordCount {
     std::vector<DistinctWord> Words;
-    // The words of the text by number, kGap where no phrase may run across.
-    std::vector<std::uint32_t> PhraseIds;
-    std::size_t TokenCount = 0;
+    // The items of the token list: a word's number, or kBreak for a break marker.
+    std::vector<std::uint32_t> Tokens;
+    // For each item, how many items from it on stand in the text one after the other exactly as
+    // counted: words not cut short (".net" is counted as "net") with no word left out between
+    // them. Only such a run holds an occurrence of a phrase.
+    std::vector<std::uint32_t> StandingRun;
 };
 
 // Splits the text into words and break markers and counts every distinct word once.
 WordCount CountWords(std::string_view text, std::string_view lower, ProgressReport& report) {
     WordCount count;
-    count.PhraseIds.reserve(text.size() / 4);
+    count.Tokens.reserve(text.size() / 4);
+    // Per item: whether it is a word standing as counted, and whether the next item follows it
+    // with no word left out between.
+    std::vector<std::uint8_t> standing;
+    std::vector<std::uint8_t> joinedToNext;
+    bool wordLeftOut = false;
+    const auto append = [&](std::uint32_t item, bool stands) {
+        if (!joinedToNext.empty())
+            joinedToNext.back() = !wordLeftOut;
+        wordLeftOut = false;
+        count.Tokens.push_back(item);
+        standing.push_back(stands);
+        joinedToNext.push_back(0);
+    };
+
     std::size_t tableKeys = 1024;
     SlotTable table(tableKeys);
     const auto rebuild = [&] {
@@ -139,23 +155,21 @@ WordCount CountWords(std::string_view text, std::string_view lower, ProgressRepo
         const auto c = static_cast<unsigned char>(text[i]);
         if (c <= 32) {
             // The text is followed by one blank, so a blank at its end marks a break too.
-            if (c == ' ' && (i + 1 == size || text[i + 1] == ' ')) {
-                count.PhraseIds.push_back(kGap);
-                ++count.TokenCount;
-            }
+            if (c == ' ' && (i + 1 == size || text[i + 1] == ' '))
+                append(kBreak, false);
             ++i;
             continue;
         }
         std::size_t start = i;
         while (i<size&& static_cast<unsigned char>(text[i])> 32)
             ++i;
-        const bool stripped = text[start] == '.' || text[start] == ',';
-        if (stripped)
+        const bool cut = text[start] == '.' || text[start] == ',';
+        if (cut)
             ++start;
         const std::size_t length = i - start;
         if (length == 0 || length > kMaxWordLength ||
             static_cast<unsigned char>(text[start]) < 'A') {
-            count.PhraseIds.push_back(kGap);
+            wordLeftOut = true;
             continue;
         }
         const std::string_view written = text.substr(start, length);
@@ -174,8 +188,13 @@ WordCount CountWords(std::string_view text, std::string_view lower, ProgressRepo
         ++word.Count;
         if (written.front() != word.FirstWritten.front())
             word.FirstLetterVaries = true;
-        count.PhraseIds.push_back(stripped ? kGap : id);
-        ++count.TokenCount;
+        append(id, !cut);
+    }
+
+    count.StandingRun.assign(count.Tokens.size() + 1, 0);
+    for (std::size_t p = count.Tokens.size(); p-- > 0;) {
+        if (standing[p])
+            count.StandingRun[p] = joinedToNext[p] ? count.StandingRun[p + 1] + 1 : 1;
     }
     return count;
 }
@@ -190,12 +209,14 @@ bool IsBoundaryWord(std::string_view lower) {
 // listed and its occurrences removed, so that the phrases inside it are not counted again.
 void FindPhrases(const WordCount& count, std::size_t distinctWords,
                  std::vector<AnalyzerEntry>& entries, ProgressReport& report, std::size_t done) {
-    const std::vector<std::uint32_t>& ids = count.PhraseIds;
+    const std::vector<std::uint32_t>& ids = count.Tokens;
+    const std::vector<std::uint32_t>& standing = count.StandingRun;
     const std::size_t total = ids.size();
-    // run[p]: how many words from p on stand before the next gap.
+    // run[p]: how many words from p on come before the next break marker. The candidates are
+    // the sequences of the token list; only standing runs hold their occurrences.
     std::vector<std::uint32_t> run(total + 1, 0);
     for (std::size_t p = total; p-- > 0;)
-        run[p] = ids[p] == kGap ? 0 : run[p + 1] + 1;
+        run[p] = ids[p] == kBreak ? 0 : run[p + 1] + 1;
     std::vector<std::uint8_t> removed(total, 0);
     std::vector<std::uint32_t> candidateOf(total);
     std::vector<std::uint32_t> firstStart;
@@ -230,7 +251,8 @@ void FindPhrases(const WordCount& count, std::size_t distinctWords,
                 firstStart.push_back(static_cast<std::uint32_t>(p));
                 windows.push_back(0);
             }
-            ++windows[candidate];
+            if (standing[p] >= n)
+                ++windows[candidate];
             candidateOf[p] = candidate;
         }
         done += total;
@@ -242,7 +264,7 @@ void FindPhrases(const WordCount& count, std::size_t distinctWords,
         positions.resize(offsets.back());
         std::vector<std::uint32_t> fill(offsets.begin(), offsets.end() - 1);
         for (std::size_t p = 0; p + n <= total; ++p) {
-            if (run[p] >= n && windows[candidateOf[p]] > 1)
+            if (standing[p] >= n && windows[candidateOf[p]] > 1)
                 positions[fill[candidateOf[p]]++] = static_cast<std::uint32_t>(p);
         }
 
@@ -296,10 +318,10 @@ AnalysisResult AnalyzeText(std::string_view analysisText, const AnalysisRequest&
     ProgressReport report(progress, analysisText.size() + passes * analysisText.size() / 5);
 
     const WordCount count = CountWords(analysisText, lower, report);
-    const std::size_t total = analysisText.size() + passes * count.PhraseIds.size();
+    const std::size_t total = analysisText.size() + passes * count.Tokens.size();
     report.SetTotal(total);
     AnalysisResult result;
-    result.TokenCount = count.TokenCount;
+    result.TokenCount = count.Tokens.size();
     std::size_t distinctWords = 0;
     for (const DistinctWord& word : count.Words) {
         if (IsBoundaryWord(word.Lower) || distinctWords == kMaxAnalyzerEntries)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,36 @@ TEST(AnalyzeText, SkipsPhraseLengthsWithTooFewDistinctWords) {
     // "a b" repeats; with 12 distinct words phrases of two words need 14.
     EXPECT_TRUE(Analyzed("a b. a b." + Filler(10), false, true).Entries.empty());
     EXPECT_EQ(Analyzed("a b. a b." + Filler(12), false, true).Entries, (Entries{{"a b", 2}}));
+}
+
+TEST(AnalyzeText, SearchesPhrasesFromEveryStartOfALongText) {
+    // Few distinct words and a long text: the phrase stands far beyond the first starts.
+    std::string text = Filler(14);
+    for (int k = 0; k < 3000; ++k)
+        text += "word. ";
+    text += "late phrase. late phrase.";
+    EXPECT_EQ(Analyzed(text, false, true).Entries, (Entries{{"late phrase", 2}}));
+}
+
+TEST(AnalyzeText, HoldsAtMostTheEntryLimit) {
+    const std::string text = Filler(static_cast<int>(kMaxAnalyzerEntries) + 4) + "last last";
+    const AnalysisResult result = Analyzed(text, true, true);
+    ASSERT_EQ(result.Entries.size(), kMaxAnalyzerEntries);
+    EXPECT_TRUE(std::none_of(result.Entries.begin(), result.Entries.end(),
+                             [](const AnalyzerEntry& entry) { return entry.Text == "last"; }));
+}
+
+TEST(AnalyzeText, ReportsRisingProgressUpToTheEnd) {
+    std::string text;
+    for (int k = 0; k < 20000; ++k)
+        text += "the cat saw the dog. ";
+    std::vector<int> reported;
+    AnalyzeText(PrepareText(text + Filler(20)).Analysis, {true, true},
+                [&](int percent) { reported.push_back(percent); });
+    ASSERT_GT(reported.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_GE(reported.front(), 0);
+    EXPECT_EQ(reported.back(), 100);
 }
 
 } // namespace
