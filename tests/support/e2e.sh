@@ -8,7 +8,7 @@ wait_steps=300
 
 # Places of the trainer's controls, relative to their windows. Main window: the first name of
 # the catalogue, the top strip's "new", "save" and "about", the column's WORD LIST, WORD SHOW,
-# TRAINING 1, TRAINING 2, WORD BOX, SPELLING, DICTIONARY and Exit.
+# TRAINING 1, TRAINING 2, WORD BOX, SPELLING, ANALYZER, DICTIONARY and Exit.
 main_catalogue_first=(60 78)
 main_new=(274 17)
 main_save=(318 17)
@@ -19,6 +19,7 @@ main_training1=(581 110)
 main_training2=(581 136)
 main_word_box=(581 162)
 main_spelling=(581 188)
+main_analyzer=(581 214)
 main_dictionary=(581 266)
 main_exit=(581 292)
 # Word-list editor: the word field, the automatic-dictionary box, "export" and "main".
@@ -26,6 +27,11 @@ editor_word_field=(200 56)
 editor_add_to_dictionary=(430 60)
 editor_export=(581 218)
 editor_main=(581 275)
+# Analyzer: "Load Text", "Create Word List", "Add to Exercise" and "Back to Main Window".
+analyzer_load=(581 58)
+analyzer_create=(581 84)
+analyzer_add=(581 188)
+analyzer_back=(581 292)
 # Dictionary: "open", "new", "delete" and the search field.
 dictionary_open=(35 40)
 dictionary_new=(86 40)
