@@ -562,17 +562,11 @@ void TAnalyzerForm::AddToExercise() {
 }
 
 void TAnalyzerForm::SaveWordList() {
-    const std::optional<std::string> chosen =
-        prompts_.SaveFile({"Save Word List", kWordListTextFilter, "", ""});
-    if (!chosen)
-        return;
-    const std::string path = CompleteTextFileName(*chosen);
-    if (ReplacesUnaskedFile(*chosen, path) &&
-        !prompts_.Question("The file " + std::filesystem::path(path).filename().string() +
-                           " already exists. Do you want to replace it?"))
+    const std::optional<std::string> path = ChooseTextFileToSave(prompts_, "Save Word List");
+    if (!path)
         return;
     try {
-        WriteFileAtomically(path, list_.SaveText());
+        WriteFileAtomically(*path, list_.SaveText());
     } catch (const FileError& error) {
         prompts_.Information(
             Text("The word list was not saved. ", "Список слов не сохранён. ").toStdString() +

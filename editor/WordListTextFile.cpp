@@ -3,6 +3,7 @@
 #include "editor/PhoneticKeys.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/CodePages.h"
+#include "platform/core/Prompts.h"
 #include "platform/core/Utf8Text.h"
 #include "store/TextLine.h"
 
@@ -47,6 +48,19 @@ bool ReplacesUnaskedFile(const std::string& chosen, const std::string& completed
     std::error_code error;
     return completed != chosen && std::filesystem::symlink_status(completed, error).type() !=
                                       std::filesystem::file_type::not_found;
+}
+
+std::optional<std::string> ChooseTextFileToSave(Prompts& prompts, const std::string& title) {
+    const std::optional<std::string> chosen =
+        prompts.SaveFile({title, kWordListTextFilter, "", ""});
+    if (!chosen)
+        return std::nullopt;
+    std::string path = CompleteTextFileName(*chosen);
+    if (ReplacesUnaskedFile(*chosen, path) &&
+        !prompts.Question("The file " + std::filesystem::path(path).filename().string() +
+                          " already exists. Do you want to replace it?"))
+        return std::nullopt;
+    return path;
 }
 
 std::string WordListTextBytes(const std::vector<std::string>& lines) {

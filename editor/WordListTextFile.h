@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kelto {
+
+class Prompts;
 
 // The text file a word list is exported to and imported from: one line of the word-list text
 // format per line, single-byte text in the list's code pages.
@@ -19,6 +22,10 @@ std::string CompleteTextFileName(std::string chosen);
 // Whether saving under the completed name would replace an existing file that the save dialog
 // never showed: the dialog asks only about the name it returns, not the one ".txt" makes.
 bool ReplacesUnaskedFile(const std::string& chosen, const std::string& completed);
+
+// Asks for the text file to save to, titled as given: the completed name, or nothing when the
+// user cancels or keeps a file of that name that the dialog never showed.
+std::optional<std::string> ChooseTextFileToSave(Prompts& prompts, const std::string& title);
 
 // Each line followed by CR LF.
 std::string WordListTextBytes(const std::vector<std::string>& lines);

@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include <filesystem>
 
 namespace kelto {
 
@@ -129,17 +128,11 @@ void TWordListForm::SaveOrLoad() {
 }
 
 void TWordListForm::SaveAsText() {
-    const std::optional<std::string> chosen =
-        prompts_.SaveFile({"Save As", kWordListTextFilter, "", ""});
-    if (!chosen)
-        return;
-    const std::string path = CompleteTextFileName(*chosen);
-    if (ReplacesUnaskedFile(*chosen, path) &&
-        !prompts_.Question("The file " + std::filesystem::path(path).filename().string() +
-                           " already exists. Do you want to replace it?"))
+    const std::optional<std::string> path = ChooseTextFileToSave(prompts_, "Save As");
+    if (!path)
         return;
     // An exported text is a secondary file: a failed write is not reported.
-    SaveWordListText(path, lines_);
+    SaveWordListText(*path, lines_);
 }
 
 void TWordListForm::LoadText() {

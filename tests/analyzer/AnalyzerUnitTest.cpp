@@ -1,11 +1,15 @@
 #include "analyzer/AnalyzerUnit.h"
 
 #include "analyzer/TextAnalysis.h"
+#include "dictionary/HookLibrary.h"
+#include "dictionary/VocabularyUnit.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
 #include "platform/ui/HitArea.h"
 #include "platform/ui/ImageButton.h"
+#include "platform/ui/ScriptedModalRunner.h"
 #include "state/TrainerState.h"
+#include "tests/dictionary/EntryBytes.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -14,6 +18,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -287,7 +293,7 @@ TEST_F(AnalyzerFormTest, TheFilterIsReadAtStartAndSavedOnClosing) {
     LoadAndCreate("Dogs of the town\r\n");
     EXPECT_EQ(Lines(FilterList()), (QStringList{u"of"_qs, u"the"_qs}));
     DoubleClickLine(WordList(), 0);
-    QTest::keyClick(&Form(), Qt::Key_Escape);
+    QTest::keyClick(&WordList(), Qt::Key_Escape);
     EXPECT_FALSE(Form().isVisible());
     EXPECT_EQ(folder.Read("Wordlistmsk.msk"), "dogs\r\nof\r\nthe\r\n");
 }
@@ -383,6 +389,98 @@ TEST_F(AnalyzerFormTest, CloseEndsTheProgramAndBackDoesNot) {
         EXPECT_EQ(state.ExitRequested, c.exitRequested) << c.button;
         EXPECT_TRUE(std::filesystem::exists(folder.File("Wordlistmsk.msk"))) << c.button;
     }
+}
+
+TEST_F(AnalyzerFormTest, TheProgressBarMovesDuringTheAnalysisAndRestsAtZero) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i)
+        text += "w" + std::to_string(i % 700) + " of the text, ";
+    Load(text);
+    QProgressBar& bar = Find<QProgressBar>(u"progressBar"_qs);
+    QSignalSpy moves(&bar, &QProgressBar::valueChanged);
+    Find<QCheckBox>(u"phrasesCheck"_qs).setChecked(true);
+    Click(u"createButton"_qs);
+    int highest = 0;
+    for (const QList<QVariant>& move : moves)
+        highest = std::max(highest, move.at(0).toInt());
+    EXPECT_GT(highest, 0);
+    EXPECT_LE(highest, 100);
+    EXPECT_EQ(bar.value(), 0);
+}
+
+TEST_F(AnalyzerFormTest, FontSwitchShowsTheListsInTheOtherLanguagesCharacterSet) {
+    // The byte EA is "ê" in cp1252 and "к" in cp1251.
+    state.Charset1 = 0;
+    state.Charset2 = 204;
+    LoadAndCreate("\xEA\xEA\r\n");
+    EXPECT_EQ(Lines(WordList()), (QStringList{u"êê     > 1"_qs}));
+    Click(u"fontButton"_qs);
+    EXPECT_EQ(Lines(WordList()), (QStringList{u"кк     > 1"_qs}));
+    Click(u"fontButton"_qs);
+    EXPECT_EQ(Lines(WordList()), (QStringList{u"êê     > 1"_qs}));
+}
+
+// The dictionary window beside the analyzer, open with "cat" = кошка.
+class AnalyzerWithDictionaryTest : public AnalyzerFormTest {
+protected:
+    AnalyzerWithDictionaryTest() {
+        std::filesystem::create_directory(folder.File("Data"));
+        folder.Write("Data/User.voc", EntryBytes("cat", "kxt", kCat));
+        state.Settings.SetLine(SettingsLine::DictionaryFile, "0");
+        state.Settings.SetLine(SettingsLine::DictionaryMode, "1");
+        dictionary.show();
+        Form().hide();
+        Form().SetDictionary(&dictionary);
+        Form().show();
+    }
+    bool DictionaryButtonEnabled(const char* name) const {
+        return dictionary.findChild<ImageButton*>(QString::fromUtf8(name))->isEnabled();
+    }
+
+    // кошка in cp1251.
+    static constexpr std::string_view kCat = "\xEA\xEE\xF8\xEA\xE0";
+    ScriptedModalRunner runner;
+    const HookLibrary hooks{QStringList{}};
+    TVocabularyForm dictionary{state, prompts, runner, hooks};
+};
+
+TEST_F(AnalyzerWithDictionaryTest, TheDictionaryWorksBesideWithoutItsClosingButtons) {
+    EXPECT_TRUE(dictionary.isVisible());
+    for (const char* name : {"closeButton", "minimiseButton", "closeDictionaryButton", "addButton"})
+        EXPECT_FALSE(DictionaryButtonEnabled(name)) << name;
+    Click(u"backButton"_qs);
+    EXPECT_FALSE(dictionary.isVisible());
+    for (const char* name : {"closeButton", "minimiseButton", "closeDictionaryButton", "addButton"})
+        EXPECT_TRUE(DictionaryButtonEnabled(name)) << name;
+}
+
+TEST_F(AnalyzerWithDictionaryTest, TranslateAddsTheMeaningsAndStopsTheDoubleClick) {
+    LoadAndCreate("The cat saw the cat.\r\n");
+    EXPECT_EQ(Enabled(), "01111110");
+    Click(u"translateButton"_qs);
+    EXPECT_EQ(Lines(WordList()), (QStringList{u"the"_qs, u"cat = кошка"_qs, u"saw"_qs}));
+    EXPECT_EQ(Text(u"wordListHint"_qs), u"1 words were translated"_qs);
+    EXPECT_FALSE(Find<ImageButton>(u"filterButton"_qs).isEnabled());
+    EXPECT_FALSE(Find<QCheckBox>(u"modeCheck"_qs).isEnabled());
+
+    DoubleClickLine(WordList(), 0);
+    EXPECT_EQ(Lines(FilterList()), (QStringList{u"a"_qs, u"and"_qs, u"the"_qs}));
+
+    Click(u"addButton"_qs);
+    ASSERT_EQ(state.Voc->Count, 3);
+    EXPECT_EQ(state.Voc->Records[1].Word(), "cat");
+    EXPECT_EQ(state.Voc->Records[1].Meaning(), kCat);
+}
+
+TEST_F(AnalyzerWithDictionaryTest, MinimisingHidesBothUntilTheIconWindowBringsThemBack) {
+    int iconShown = 0;
+    Form().ShowIconWindow = [&iconShown] { ++iconShown; };
+    Click(u"minimiseButton"_qs);
+    EXPECT_EQ(iconShown, 1);
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_FALSE(dictionary.isVisible());
+    Form().show();
+    EXPECT_TRUE(dictionary.isVisible());
 }
 
 } // namespace
