@@ -1,14 +1,11 @@
 #include "analyzer/TextAnalysis.h"
 
-#include "platform/core/CodePages.h"
-
 #include <cstring>
 
 namespace kelto {
 namespace {
 
 constexpr std::size_t kMaxDisplayLength = 60000;
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= 32;
@@ -80,14 +77,6 @@ PreparedText PrepareText(std::string_view fileBytes) {
 
     prepared.Analysis = ShortenBlankRuns("zzz " + text + " . zzz", 2);
     return prepared;
-}
-
-std::string TextInCodePage(std::string_view fileBytes, int charset) {
-    if (IsPlainAscii(fileBytes) || !IsValidUtf8(fileBytes))
-        return std::string(fileBytes);
-    if (fileBytes.starts_with(kUtf8ByteOrderMark))
-        fileBytes.remove_prefix(kUtf8ByteOrderMark.size());
-    return FromUtf8(fileBytes, CodePageForCharset(charset));
 }
 
 } // namespace kelto

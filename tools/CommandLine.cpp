@@ -15,6 +15,7 @@ const char* const kUsage =
     "       kelto-cli import LIST.gls IN.txt [--lang1 CODE] [--lang2 CODE] [--comment-lang CODE]\n"
     "                                        [--codepage NAME]\n"
     "       kelto-cli dict import OUT.voc SOURCE [--prefer WORDS.txt] [--most N]\n"
+    "       kelto-cli analyze TEXT [--phrases] [--no-words] [--codepage NAME]\n"
     "\n"
     "show    prints the list as JSON, with its levels decayed as the trainer opens it.\n"
     "export  writes one text line per word, bytes unchanged, to OUT.txt or standard output.\n"
@@ -26,6 +27,9 @@ const char* const kUsage =
     "        SOURCE is a text of word=meaning lines (.txd, .txt) or a DICT dictionary:\n"
     "        NAME.index beside NAME.dict or NAME.dict.dz; its meanings are cut to their first\n"
     "        line and its transcriptions written in the keys of the phonetic font.\n"
+    "analyze prints the words and, with --phrases, the repeated phrases of TEXT, ranked by\n"
+    "        falling count, one \"entry<TAB>count\" line each, as the trainer's analyzer lists\n"
+    "        them; a UTF-8 text is first converted to the code page, as the analyzer does.\n"
     "--codepage NAME  the code page of the list's words and meanings (default CP1251); the\n"
     "        third column is always in CP1251, as the trainer keeps it.\n"
     "--prefer WORDS.txt  words, one a line, kept first when not all entries fit.\n"
@@ -42,6 +46,8 @@ struct CommandSyntax {
     bool takesLanguages;
     // dict import: --prefer and --most.
     bool takesDictionaryOptions = false;
+    // analyze: --phrases and --no-words.
+    bool takesAnalysisOptions = false;
 };
 
 const std::map<std::string, CommandSyntax> kCommands = {
@@ -49,6 +55,7 @@ const std::map<std::string, CommandSyntax> kCommands = {
     {"export", {CliCommand::Export, 1, 2, false, false}},
     {"import", {CliCommand::Import, 2, 2, true, true}},
     {"dict import", {CliCommand::DictImport, 2, 2, false, false, true}},
+    {"analyze", {CliCommand::Analyze, 1, 1, true, false, false, true}},
 };
 
 void RequireFileName(const std::string& path, std::string_view extension, const std::string& what) {
@@ -91,6 +98,11 @@ CliRequest ParseCommandLine(const std::vector<std::string>& arguments) {
             positionals.push_back(argument);
             continue;
         }
+        if ((argument == "--phrases" || argument == "--no-words") && syntax.takesAnalysisOptions) {
+            (argument == "--phrases" ? request.analyzePhrases : request.analyzeWords) =
+                argument == "--phrases";
+            continue;
+        }
         if (argument == "--prefer" && syntax.takesDictionaryOptions) {
             if (i + 1 == arguments.size())
                 throw UsageError("Option " + argument + " needs a value.");
@@ -129,6 +141,8 @@ CliRequest ParseCommandLine(const std::vector<std::string>& arguments) {
     if (request.command == CliCommand::DictImport) {
         request.dictionaryPath = positionals[0];
         RequireFileName(request.dictionaryPath, ".voc", "The dictionary");
+    } else if (request.command == CliCommand::Analyze) {
+        request.textPath = positionals[0];
     } else {
         request.listPath = positionals[0];
         RequireFileName(request.listPath, ".gls", "The word list");

@@ -13,7 +13,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class CliCommand { Show, Export, Import, DictImport, Help };
+enum class CliCommand { Show, Export, Import, DictImport, Analyze, Help };
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;
@@ -22,13 +22,16 @@ struct CliRequest {
     // The dictionary, a path ending in ".voc".
     std::string dictionaryPath;
     // export: the text file to write, empty for standard output; import: the text file to read;
-    // dict import: the word=meaning text or the DICT index to read.
+    // dict import: the word=meaning text or the DICT index to read; analyze: the text to read.
     std::string textPath;
     // dict import: words, one a line, that a full dictionary keeps first.
     std::string preferredWordsPath;
     // dict import: new words stop at this many entries; the store's limit when not given.
     std::optional<int> mostEntries;
-    // Code page of the list's texts, for show and import.
+    // analyze: which entries to list.
+    bool analyzeWords = true;
+    bool analyzePhrases = false;
+    // Code page of the list's texts, for show, import and analyze.
     std::string codePage;
     // Languages of a list that import creates.
     std::optional<std::string> language1;

@@ -1,7 +1,8 @@
-// kelto-cli: shows, exports and imports word lists and builds dictionaries from the command line,
-// through the same stores the trainer uses.
+// kelto-cli: shows, exports and imports word lists, builds dictionaries and analyses texts from
+// the command line, through the same stores the trainer uses.
 
 #include "platform/core/Clock.h"
+#include "tools/AnalyzeCommand.h"
 #include "tools/CommandLine.h"
 #include "tools/DictionaryImport.h"
 #include "tools/ListCommands.h"
@@ -30,6 +31,8 @@ kelto::CommandResult Run(const kelto::CliRequest& request) {
         return kelto::ImportList(request, clock);
     case kelto::CliCommand::DictImport:
         return kelto::ImportDictionary(request);
+    case kelto::CliCommand::Analyze:
+        return kelto::AnalyzeTextFile(request);
     case kelto::CliCommand::Help:
         break;
     }

@@ -39,15 +39,5 @@ TEST(PrepareText, DisplayKeepsTheTextUpToItsLimitAndTheFinalBlank) {
     EXPECT_EQ(prepared.Analysis, "zzz " + longLine + "  . zzz");
 }
 
-TEST(TextInCodePage, ConvertsUtf8AndLeavesOtherBytes) {
-    // "Привет" in UTF-8 with a byte order mark becomes cp1251 for the Russian character set.
-    EXPECT_EQ(TextInCodePage("\xEF\xBB\xBF\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", 204),
-              "\xCF\xF0\xE8\xE2\xE5\xF2");
-    EXPECT_EQ(TextInCodePage("caf\xC3\xA9", 0), "caf\xE9");
-    // Already single-byte text (not valid UTF-8) and plain ASCII stay as they are.
-    EXPECT_EQ(TextInCodePage("\xCF\xF0\xE8", 204), "\xCF\xF0\xE8");
-    EXPECT_EQ(TextInCodePage("plain", 204), "plain");
-}
-
 } // namespace
 } // namespace kelto
