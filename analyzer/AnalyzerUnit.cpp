@@ -4,7 +4,9 @@
 #include "dictionary/VocabularyUnit.h"
 #include "editor/WordListTextFile.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/CodePages.h"
 #include "platform/core/Prompts.h"
+#include "platform/core/Utf8Text.h"
 #include "platform/ui/ActionGuard.h"
 #include "platform/ui/ButtonLook.h"
 #include "platform/ui/CaptionColour.h"
@@ -402,7 +404,7 @@ void TAnalyzerForm::LoadText() {
     }
     textBox_->show();
     textBox_->clear();
-    PreparedText prepared = PrepareText(TextInCodePage(bytes, state_.Charset1));
+    PreparedText prepared = PrepareText(TextInCodePage(bytes, CodePageForCharset(state_.Charset1)));
     displayText_ = std::move(prepared.Display);
     analysisText_ = std::move(prepared.Analysis);
     title_->setText(QStringLiteral("Kelto - Analyzer - ") +

@@ -356,6 +356,19 @@ TEST_F(AnalyzerFormTest, SaveWritesTheEntriesAndTellsAFailure) {
         << prompts.Asked[1];
 }
 
+TEST_F(AnalyzerFormTest, AFileThatCannotBeReadIsToldAndLeavesTheListAsItWas) {
+    LoadAndCreate("The cat saw the cat.\r\n");
+    prompts.Asked.clear();
+    prompts.Files.push_back(folder.File("missing.txt"));
+    Click(u"loadButton"_qs);
+    ASSERT_EQ(prompts.Asked.size(), 2u);
+    EXPECT_EQ(prompts.Asked[1],
+              "information: The file could not be read: " + folder.File("missing.txt"));
+    EXPECT_EQ(WordList().count(), 3);
+    EXPECT_EQ(Text(u"title"_qs),
+              u"Kelto - Analyzer - "_qs + QString::fromStdString(folder.File("text.txt")));
+}
+
 TEST_F(AnalyzerFormTest, ALongTextIsAnnouncedBeforeTheAnalysis) {
     std::string text;
     while (text.size() <= 60000)
