@@ -139,11 +139,13 @@ void TAnalyzerForm::BuildCounters() {
     wordListCount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     wordListUnit_ =
         NewPanelLabel(this, "wordListUnit", QRect(kWordListLeft + 214, captions, 56, 18));
-    filterCaption_ = NewPanelLabel(this, "filterCaption", QRect(kFilterLeft, captions, 150, 18));
-    filterCount_ = NewPanelLabel(this, "filterCount", QRect(kFilterLeft + 120, captions, 30, 18));
+    // The filter's half is narrower: its caption and count take a smaller letter.
+    filterCaption_ = NewPanelLabel(this, "filterCaption", QRect(kFilterLeft, captions, 132, 18));
+    filterCount_ = NewPanelLabel(this, "filterCount", QRect(kFilterLeft + 132, captions, 24, 18));
     filterCount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    filterUnit_ = NewPanelLabel(this, "filterUnit", QRect(kFilterLeft + 154, captions, 42, 18));
-    filterCaption_->setGeometry(kFilterLeft, captions, 118, 18);
+    filterUnit_ = NewPanelLabel(this, "filterUnit", QRect(kFilterLeft + 160, captions, 48, 18));
+    for (QLabel* label : {filterCaption_, filterCount_, filterUnit_})
+        label->setFont(PixelFont(font(), 10, true));
 
     const int hints = captions + 18;
     wordListHint_ =
@@ -227,7 +229,7 @@ ImageButton* TAnalyzerForm::AddStripButton(const char* objectName, QPoint at,
     auto* button = new ImageButton(StripButtonLook, this);
     button->setObjectName(QString::fromUtf8(objectName));
     button->move(at);
-    button->SetCaptionFont(PixelFont(font(), 10, true));
+    button->SetCaptionFont(PixelFont(font(), 9, false));
     connect(button, &ImageButton::Clicked, this,
             [this, action] { RunGuarded(prompts_, [this, action] { (this->*action)(); }); });
     return button;
@@ -247,6 +249,8 @@ void TAnalyzerForm::BuildButtons() {
                          &TAnalyzerForm::AddToExercise);
     save_ = AddMenuButton("saveButton", 6, "Save list as a text", &TAnalyzerForm::SaveWordList);
     back_ = AddMenuButton("backButton", 9, nullptr, &TAnalyzerForm::BackToMain);
+    // The longest caption, in a lighter letter so that it fits the button.
+    back_->SetCaptionFont(PixelFont(font(), 9, false));
 
     sort_ = AddStripButton("sortButton", QPoint(kWordListLeft, kBottomRow + 20),
                            &TAnalyzerForm::SortAlphabetically);
