@@ -572,6 +572,37 @@ TEST_F(MainWindowTest,
     EXPECT_TRUE(Button("wordShowButton")->isEnabled());
 }
 
+TEST_F(MainWindowTest, TheAnalyzerRunsInThePlaceOfTheMainWindowAndItsWordsReopenTheExercises) {
+    StartAndShow();
+    OpenByDoubleClick(QStringLiteral("Animals"));
+    QDialog multipleChoice, analyzer;
+    TrainerWindows windows{newList.get(), fonts.get(), help.get(), about.get(), icon.get()};
+    windows.Training1 = &multipleChoice;
+    windows.Analyzer = &analyzer;
+    form->SetWindows(windows);
+    // Every word learnt in multiple choice: the exercise has nothing to ask.
+    for (std::uint16_t word = 1; word <= state.Voc->Count; ++word)
+        state.Voc->SetLevels(word, VocLevels{3, 3, 0, 0, 0});
+    form->UpdateMenuState(true);
+    ASSERT_FALSE(Button("training1Button")->isEnabled());
+
+    bool hiddenMeanwhile = false;
+    runner.User = [&](QDialog&) {
+        hiddenMeanwhile = form->isHidden();
+        std::string word = "zebra";
+        std::string transcription;
+        std::string meaning = "zebra";
+        state.Voc->AddWord(word, transcription, meaning);
+    };
+    runner.Ran.clear();
+    Click("analyzerButton");
+
+    EXPECT_EQ(runner.Ran, std::vector<QDialog*>{&analyzer});
+    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(Button("training1Button")->isEnabled());
+}
+
 TEST_F(MainWindowTest, WordShowRunsInThePlaceOfTheMainWindowStoppedOnTheStrip) {
     StartAndShow();
     OpenByDoubleClick(QStringLiteral("Animals"));
