@@ -8,6 +8,7 @@
 #include "store/Voc.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace kelto {
@@ -70,14 +71,25 @@ void AnalyzerList::Set(std::vector<AnalyzerEntry> entries) {
 }
 
 void AnalyzerList::ApplyFilter(const AnalyzerFilter& filter) {
+    // Each lower-cased form with its entries in list order, so that a long list and a long
+    // filter meet in one pass each.
+    std::unordered_map<std::string, std::vector<std::size_t>> byLowerCase;
+    for (std::size_t k = entries_.size(); k-- > 0;)
+        byLowerCase[AnsiLowerCase(entries_[k].Text)].push_back(k);
+    std::vector<bool> filtered(entries_.size(), false);
     for (const std::string& word : filter.Words()) {
-        const auto found =
-            std::find_if(entries_.begin(), entries_.end(), [&](const AnalyzerEntry& entry) {
-                return AnsiLowerCase(entry.Text) == word;
-            });
-        if (found != entries_.end())
-            entries_.erase(found);
+        const auto found = byLowerCase.find(word);
+        if (found == byLowerCase.end() || found->second.empty())
+            continue;
+        filtered[found->second.back()] = true;
+        found->second.pop_back();
     }
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+        if (!filtered[k])
+            entries_[kept++] = std::move(entries_[k]);
+    }
+    entries_.resize(kept);
 }
 
 void AnalyzerList::CutFrom(std::string_view index) {

@@ -20,8 +20,13 @@ struct PreparedText {
 
 // Reads the file's bytes line by line (CR LF, LF or CR), trims each line, makes control
 // characters blanks and joins the non-empty lines with one blank each. A UTF-8 file is first
-// brought into the list's code page with TextInCodePage (platform/core/Utf8Text.h).
+// brought into the list's code page with TextInCodePage.
 PreparedText PrepareText(std::string_view fileBytes);
+
+// A text file's bytes in the code page of the list's character set (a GDI number, as the fonts
+// window keeps it): a file in UTF-8 is converted, so that a modern text gives real words; any
+// other file is taken as it is (TextInCodePage of platform/core/Utf8Text.h).
+std::string TextInCodePage(std::string_view fileBytes, int charset);
 
 // A word or a repeated phrase of the text and how often it occurs.
 struct AnalyzerEntry {

@@ -1,5 +1,8 @@
 #include "analyzer/TextAnalysis.h"
 
+#include "platform/core/CodePages.h"
+#include "platform/core/Utf8Text.h"
+
 #include <cstring>
 
 namespace kelto {
@@ -77,6 +80,10 @@ PreparedText PrepareText(std::string_view fileBytes) {
 
     prepared.Analysis = ShortenBlankRuns("zzz " + text + " . zzz", 2);
     return prepared;
+}
+
+std::string TextInCodePage(std::string_view fileBytes, int charset) {
+    return TextInCodePage(fileBytes, CodePageForCharset(charset));
 }
 
 } // namespace kelto

@@ -39,5 +39,13 @@ TEST(PrepareText, DisplayKeepsTheTextUpToItsLimitAndTheFinalBlank) {
     EXPECT_EQ(prepared.Analysis, "zzz " + longLine + "  . zzz");
 }
 
+TEST(TextInCodePage, ConvertsUtf8ToTheCodePageOfTheListsCharacterSet) {
+    // "Привет" for a Russian list, "café" for a Western one; single-byte text stays.
+    EXPECT_EQ(TextInCodePage("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", 204),
+              "\xCF\xF0\xE8\xE2\xE5\xF2");
+    EXPECT_EQ(TextInCodePage("caf\xC3\xA9", 0), "caf\xE9");
+    EXPECT_EQ(TextInCodePage("\xCF\xF0\xE8", 204), "\xCF\xF0\xE8");
+}
+
 } // namespace
 } // namespace kelto
