@@ -298,6 +298,17 @@ TEST_F(AnalyzerFormTest, TheFilterIsReadAtStartAndSavedOnClosing) {
     EXPECT_EQ(folder.Read("Wordlistmsk.msk"), "dogs\r\nof\r\nthe\r\n");
 }
 
+TEST_F(AnalyzerFormTest, AFilterThatCannotBeSavedIsTold) {
+    // A folder where the filter file belongs: it cannot be read, nor replaced.
+    std::filesystem::create_directory(folder.File("Wordlistmsk.msk"));
+    EXPECT_EQ(Lines(FilterList()), (QStringList{u"a"_qs, u"and"_qs, u"the"_qs}));
+    Click(u"backButton"_qs);
+    ASSERT_EQ(prompts.Asked.size(), 1u);
+    EXPECT_EQ(prompts.Asked[0].rfind("information: The filter was not saved. ", 0), 0u)
+        << prompts.Asked[0];
+    EXPECT_FALSE(Form().isVisible());
+}
+
 TEST_F(AnalyzerFormTest, AddToExerciseRefusesWhatTheListCannotTake) {
     // With 990 words in the list, 7 entries fit and 8 do not.
     struct Case {
