@@ -48,6 +48,8 @@ TEST(AnalyzeText, ListsWordsByTheRulesOfAWord) {
         {"Hello HELLO", {{"Hello", 2}}},
         {"hello Hello", {{"hello", 2}}},
         {".net ,x", {{"net", 1}, {"x", 1}}},
+        // Single-byte Cyrillic ("Кот кот") merges by its own letter case.
+        {"\xCA\xEE\xF2 \xEA\xEE\xF2", {{"\xEA\xEE\xF2", 2}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Analyzed(c.text).Entries, c.entries) << c.text;
