@@ -8,6 +8,8 @@
 #include "store/Voc.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -35,6 +37,9 @@ AnalyzerFilter AnalyzerFilter::Load(const std::string& path) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes)) {
         filter.words_ = {"a", "and", "the"};
+        std::error_code error;
+        filter.keepUnreadFile_ =
+            std::filesystem::exists(std::filesystem::symlink_status(path, error));
         return filter;
     }
     for (const std::string_view line : SplitLines(bytes)) {
@@ -48,6 +53,8 @@ AnalyzerFilter AnalyzerFilter::Load(const std::string& path) {
 }
 
 void AnalyzerFilter::Save(const std::string& path) const {
+    if (keepUnreadFile_)
+        throw FileError(path + " could not be read, so it is kept as it was.");
     WriteFileAtomically(path, LinesWithCrLf(words_));
 }
 

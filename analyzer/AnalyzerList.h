@@ -19,7 +19,9 @@ class AnalyzerFilter {
 public:
     // The file's lines, or "a", "and", "the" when it cannot be read.
     static AnalyzerFilter Load(const std::string& path);
-    // Written through a temporary file; errors are the caller's to ignore or tell.
+    // Written through a temporary file; errors are the caller's to ignore or tell. A file that
+    // is there but could not be read is never written over: the user's words in it would be
+    // lost for a passing read error. Saving then throws FileError.
     void Save(const std::string& path) const;
 
     const std::vector<std::string>& Words() const { return words_; }
@@ -29,6 +31,7 @@ public:
 
 private:
     std::vector<std::string> words_;
+    bool keepUnreadFile_ = false;
 };
 
 // The analyzer's list as the user edits it after an analysis.

@@ -1,6 +1,7 @@
 #include "analyzer/AnalyzerList.h"
 #include "tests/analyzer/EntryPrinting.h"
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
 #include "store/Voc.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 namespace kelto {
@@ -22,6 +24,18 @@ TEST(AnalyzerFilter, StartsWithThreeWordsWhenUnreadableAndRoundTrips) {
     filter.Save(folder.File("Wordlistmsk.msk"));
     EXPECT_EQ(folder.Read("Wordlistmsk.msk"), "a\r\nand\r\nof\r\nthe\r\n");
     EXPECT_EQ(AnalyzerFilter::Load(folder.File("Wordlistmsk.msk")).Words(), filter.Words());
+}
+
+TEST(AnalyzerFilter, AFileThatIsThereButCannotBeReadIsNeverWrittenOver) {
+    TemporaryFolder folder;
+    // A link to itself is there but cannot be read, as a user's filter behind a passing read
+    // error or a permission is; the tests run as root, where permissions do not hold.
+    const std::string path = folder.File("Wordlistmsk.msk");
+    std::filesystem::create_symlink(path, path);
+    AnalyzerFilter filter = AnalyzerFilter::Load(path);
+    EXPECT_EQ(filter.Words(), (std::vector<std::string>{"a", "and", "the"}));
+    EXPECT_THROW(filter.Save(path), FileError);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
 }
 
 TEST(AnalyzerFilter, LoadsAnyLineEndingSortedAndDropsEmptyLines) {
