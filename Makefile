@@ -20,7 +20,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	scripts/layout-program-folder $(BUILD) $(PROGRAM_FOLDER)
+	scripts/layout-program-folder --first-start $(BUILD) $(PROGRAM_FOLDER)
 	cd $(PROGRAM_FOLDER) && ./Kelto8
 
 test: test-main test-asan

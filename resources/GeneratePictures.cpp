@@ -109,6 +109,8 @@ int main(int argc, char** argv) {
         {PictureName::AnalyzerWindow, PaintAnalyzerWindow},
         {PictureName::ShowPanel, PaintShowPanel},
         {PictureName::IntervalWarning, PaintIntervalWarning},
+        {PictureName::WelcomeHeader, PaintWelcomeHeader},
+        {PictureName::ProgramIcon, PaintProgramIcon},
     };
     try {
         WriteFileAtomically(argv[1], Source(pictures));

@@ -34,5 +34,7 @@ inline constexpr std::string_view Completion = "completion.jpg";
 inline constexpr std::string_view AnalyzerWindow = "analyzer_window.jpg";
 inline constexpr std::string_view ShowPanel = "show_panel.jpg";
 inline constexpr std::string_view IntervalWarning = "interval_warning.jpg";
+inline constexpr std::string_view WelcomeHeader = "welcome_header.jpg";
+inline constexpr std::string_view ProgramIcon = "program_icon.jpg";
 
 } // namespace kelto::PictureName

@@ -16,6 +16,10 @@ inline constexpr Box CataloguePanel{14, 42, 250, 270};
 inline constexpr Box DescriptionPanel{276, 226, 242, 86};
 inline constexpr Box MenuColumn{526, 42, 111, 270};
 
+// The picture across the top of the first-run welcome window.
+inline constexpr int WelcomeHeaderWidth = 582;
+inline constexpr int WelcomeHeaderHeight = 64;
+
 // The right-hand column of 101 × 23 menu buttons, one below the other.
 inline constexpr int MenuButtonLeft = 531;
 inline constexpr int MenuButtonTop = 47;

@@ -484,4 +484,27 @@ QImage PaintIntervalWarning() {
     return image;
 }
 
+QImage PaintWelcomeHeader() {
+    QImage image =
+        NewPicture(ThemeLayout::WelcomeHeaderWidth, ThemeLayout::WelcomeHeaderHeight, kBodyBottom);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintBody(painter, image.rect(), QPointF(90, 40), 220);
+    painter.translate(70, image.height() / 2.0);
+    painter.scale(0.45, 0.45);
+    PaintEmblem(painter, QPointF(0, -3), 70);
+    return image;
+}
+
+QImage PaintProgramIcon() {
+    QImage image = NewPicture(64, 64, kBodyBottom);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintBody(painter, image.rect(), QPointF(32, 32), 48);
+    painter.translate(32, 32);
+    painter.scale(0.28, 0.28);
+    PaintEmblem(painter, QPointF(0, -3), 90);
+    return image;
+}
+
 } // namespace kelto

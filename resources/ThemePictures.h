@@ -36,5 +36,8 @@ QImage PaintAnalyzerWindow();
 // The word show's control panel, and the warning beside its interval list.
 QImage PaintShowPanel();
 QImage PaintIntervalWarning();
+// The welcome window's header across its top, and the program's icon of its desktop entries.
+QImage PaintWelcomeHeader();
+QImage PaintProgramIcon();
 
 } // namespace kelto

@@ -20,6 +20,7 @@
 #include "shell/InterfaceLanguage.h"
 #include "shell/ProgramFonts.h"
 #include "shell/RestoreActions.h"
+#include "shell/WelcomeSetup.h"
 #include "state/TrainerState.h"
 
 #include <QCloseEvent>
@@ -32,7 +33,9 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace kelto {
 
@@ -85,8 +88,12 @@ TMainForm::TMainForm(TrainerState& state, Prompts& prompts, ModalRunner& modalRu
                      const std::string& programFolder, bool standardDpi, QWidget* parent)
     : PaintedWindow(QSize(650, 326), StandardOutline(), LoadPicture(PictureName::Window), parent),
       state_(state), prompts_(prompts), modalRunner_(modalRunner),
-      listActions_(state, prompts, *this) {
+      listActions_(state, prompts, *this), closeTimer_(new QTimer(this)) {
     state_.StandardDpi = standardDpi;
+    closeTimer_->setObjectName(QStringLiteral("closeTimer"));
+    closeTimer_->setSingleShot(true);
+    closeTimer_->setInterval(1000);
+    connect(closeTimer_, &QTimer::timeout, this, &QWidget::close);
     setWindowTitle(QStringLiteral("Kelto"));
     setMouseTracking(true);
     BuildWidgets();
@@ -292,6 +299,12 @@ void TMainForm::showEvent(QShowEvent* event) {
         QMetaObject::invokeMethod(
             this, [this] { close(); }, Qt::QueuedConnection);
         return;
+    }
+    if (std::exchange(firstShowing_, false) && windows_.Welcome != nullptr &&
+        WelcomeSetup::TakeFirstStartMarker(state_.ProgramFolder)) {
+        // Run once the showing is done: a window run from inside it would find the main
+        // window half shown.
+        QMetaObject::invokeMethod(this, &TMainForm::WelcomeFirstStart, Qt::QueuedConnection);
     }
     interfaceLanguage_->setText(QString::fromStdString(InterfaceLanguageLabel(settings)));
     RegisterFonts();
@@ -540,6 +553,11 @@ void TMainForm::RegisterFonts() {
             0)
             registeredFonts_.insert(file);
     }
+}
+
+void TMainForm::WelcomeFirstStart() {
+    modalRunner_.Run(*windows_.Welcome);
+    closeTimer_->start();
 }
 
 void TMainForm::ForgetUnknownFonts() {

@@ -14,6 +14,7 @@
 
 class QLabel;
 class QListWidget;
+class QTimer;
 
 namespace kelto {
 
@@ -44,6 +45,8 @@ struct TrainerWindows {
     TScreenForm* WordShow = nullptr;
     // The text analyzer.
     QDialog* Analyzer = nullptr;
+    // The welcome of the first start after installation.
+    QDialog* Welcome = nullptr;
 };
 
 // The main window: the catalogue of word lists, the menu of exercises and tools, and a panel
@@ -129,6 +132,9 @@ private:
     // A font the settings name that is not installed gives way to the default.
     void ForgetUnknownFonts();
     void ShowTitleText(const QString& text);
+    // The first start after installation shows the welcome, then ends the program, whose
+    // closing writes what the welcome set.
+    void WelcomeFirstStart();
 
     // ListActionsView
     void ShowTitle(const std::string& title) override;
@@ -149,6 +155,10 @@ private:
     std::set<std::string> registeredFonts_;
     // Qt's own texts follow the interface language.
     QtTranslation qtTranslation_;
+    // Closes the main window a second after the welcome.
+    QTimer* closeTimer_;
+    // The first start is looked for at the first showing only.
+    bool firstShowing_ = true;
 
     QLabel* title_;
     QLabel* listTitle_;

@@ -32,6 +32,7 @@
 #include "shell/RestoreActions.h"
 #include "shell/TrainerHandover.h"
 #include "shell/TrainerLock.h"
+#include "shell/WelcomeUnit.h"
 #include "speech/VoiceUnit.h"
 #include "state/TrainerState.h"
 
@@ -117,7 +118,9 @@ int main(int argc, char** argv) {
     MinimiseToIconWindow(spelling, RestoreTargetCode::Spelling, icon, modalRunner);
     TBoxForm wordBox(state, prompts, random, &mainForm);
     MinimiseToIconWindow(wordBox, RestoreTargetCode::WordBox, icon, modalRunner);
-    TMsgForm message;
+    TWelcomeForm welcome(state, prompts, modalRunner, &mainForm);
+    TMsgForm message(&welcome);
+    welcome.SetMessageWindow(&message);
     TVoiceForm voice(state, prompts, &mainForm);
     state.Speaker = &voice.Speaker();
     TScreenForm wordShow(state, random, &mainForm);
@@ -155,7 +158,8 @@ int main(int argc, char** argv) {
                          .Spelling = &spelling,
                          .WordBox = &wordBox,
                          .WordShow = &wordShow,
-                         .Analyzer = &analyzer});
+                         .Analyzer = &analyzer,
+                         .Welcome = &welcome});
 
     QObject::connect(&mainForm, &TMainForm::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
