@@ -2,6 +2,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/FreePath.h"
+#include "shell/ProgramFonts.h"
 
 #include <filesystem>
 
@@ -11,7 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The folder of the two shortcuts, named as the application menu shows it. The program file
+// itself is called Kelto8, so the folder lives one level down.
 constexpr const char* kShortcutFolder = "Kelto8";
+constexpr const char* kShortcutParent = "Shortcuts";
 constexpr const char* kProgramEntry = "Kelto8.desktop";
 constexpr const char* kHelpEntry = "Kelto8_Help.desktop";
 constexpr const char* kIconName = "Kelto8.png";
@@ -162,7 +166,8 @@ std::string WelcomeSetup::DesktopEntry(std::string_view name, std::string_view c
 
 void WelcomeSetup::Install(const std::string& programFolder, const WelcomeChoices& choices,
                            const WelcomeFolders& folders, std::string_view iconImage) {
-    const std::string shortcutFolder = programFolder + "/" + kShortcutFolder;
+    const std::string shortcutFolder =
+        programFolder + "/" + kShortcutParent + "/" + kShortcutFolder;
     const std::string icon = shortcutFolder + "/" + kIconName;
     std::error_code error;
     fs::create_directories(shortcutFolder, error);
@@ -180,9 +185,9 @@ void WelcomeSetup::Install(const std::string& programFolder, const WelcomeChoice
                             programFolder, icon));
 
     if (choices.PhoneticFont)
-        MoveFont(programFolder, folders.Fonts, "Divuza__.ttf");
+        MoveFont(programFolder, folders.Fonts, kPhoneticFontFile);
     if (choices.CyrillicFont)
-        MoveFont(programFolder, folders.Fonts, "Keltbc__.ttf");
+        MoveFont(programFolder, folders.Fonts, kCyrillicFontFile);
     if (choices.StartMenu)
         CopyToMenu(shortcutFolder, folders.Programs);
     // The desktop folder is the user's: it is not created where the desktop has none.

@@ -50,7 +50,7 @@ public:
     static std::string QuotedExecArgument(std::string_view argument);
 
     // Creates the two shortcuts and their icon (iconImage, the bytes of a PNG file) in the
-    // program's Kelto8 folder, moves the chosen fonts to the
+    // program's Shortcuts/Kelto8 folder, moves the chosen fonts to the
     // font folder, copies the shortcut folder into the application menu (under a free name) and
     // moves the program's shortcut to the desktop.
     static void Install(const std::string& programFolder, const WelcomeChoices& choices,

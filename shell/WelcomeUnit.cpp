@@ -7,6 +7,7 @@
 #include "resources/PictureNames.h"
 #include "shell/CentreOnScreen.h"
 #include "shell/MsgUnit.h"
+#include "shell/ProgramFonts.h"
 #include "shell/WelcomeSetup.h"
 #include "state/TrainerState.h"
 
@@ -174,8 +175,8 @@ void TWelcomeForm::Start() {
         if (ticked)
             QFontDatabase::addApplicationFont(LocalPath(folders.Fonts + "/" + fileName));
     };
-    addFont(choices.PhoneticFont, "Divuza__.ttf");
-    addFont(choices.CyrillicFont, "Keltbc__.ttf");
+    addFont(choices.PhoneticFont, kPhoneticFontFile);
+    addFont(choices.CyrillicFont, kCyrillicFontFile);
     if (choices.CyrillicFont) {
         state_.Font1 = kCyrillicFontFamily;
         state_.Font2 = kCyrillicFontFamily;

@@ -42,9 +42,10 @@ std::pair<int, std::string> RunShell(const std::string& command) {
 
 // Lays out the folder from the build; gives the script's exit status and messages.
 std::pair<int, std::string> LayOut(const std::string& folder,
-                                   const std::string& build = KELTO_BUILD_DIR) {
-    return RunShell(Quoted(KELTO_SOURCE_DIR "/scripts/layout-program-folder") + " " +
-                    Quoted(build) + " " + Quoted(folder) + " 2>&1");
+                                   const std::string& build = KELTO_BUILD_DIR,
+                                   const std::string& options = "") {
+    return RunShell(Quoted(KELTO_SOURCE_DIR "/scripts/layout-program-folder") + " " + options +
+                    " " + Quoted(build) + " " + Quoted(folder) + " 2>&1");
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -145,6 +146,22 @@ TEST_F(ProgramFolderLayout, SecondRunKeepsTheUsersDataAndRefreshesTheRest) {
     EXPECT_TRUE(fs::exists(folder / "Help/index.html"));
     EXPECT_TRUE(fs::exists(folder / "Help/Divuza__.ttf"));
     EXPECT_GT(fs::file_size(folder / "Kelto8"), 3u);
+}
+
+TEST_F(ProgramFolderLayout, OnlyAFreshFolderLaidOutForAFirstStartGetsTheWelcomeMarker) {
+    const fs::path marker = data / "FirstStart";
+    ASSERT_EQ(LayOut(folder).first, 0);
+    EXPECT_FALSE(fs::exists(marker)) << "a folder for tests starts without the welcome";
+
+    const fs::path fresh = fs::path(temporary.Path()) / "fresh folder";
+    ASSERT_EQ(LayOut(fresh, KELTO_BUILD_DIR, "--first-start").first, 0);
+    EXPECT_TRUE(fs::exists(fresh / "Data/FirstStart"));
+    // The trainer's first start takes the marker; laying out again never brings it back.
+    fs::remove(fresh / "Data/FirstStart");
+    ASSERT_EQ(LayOut(fresh, KELTO_BUILD_DIR, "--first-start").first, 0);
+    EXPECT_FALSE(fs::exists(fresh / "Data/FirstStart"));
+    ASSERT_EQ(LayOut(folder, KELTO_BUILD_DIR, "--first-start").first, 0);
+    EXPECT_FALSE(fs::exists(marker));
 }
 
 TEST_F(ProgramFolderLayout, RefusesABuildWithoutTheProgramFiles) {

@@ -21,6 +21,8 @@ protected:
             fs::create_directories(folder.File(sub));
         folder.Write("program/Help/Divuza__.ttf", "phonetic font");
         folder.Write("program/Help/Keltbc__.ttf", "cyrillic font");
+        // The program file takes the name Kelto8 in the program folder.
+        folder.Write("program/Kelto8", "the program");
         folders = {.Fonts = folder.File("home/share/fonts"),
                    .Programs = folder.File("home/share/applications"),
                    .Desktop = folder.File("home/Desktop")};
@@ -144,14 +146,15 @@ TEST_F(WelcomeInstallTest, EverythingTickedLandsInTheUsersFolders) {
     const std::string programEntry = folder.Read("home/share/applications/Kelto8/Kelto8.desktop");
     EXPECT_NE(programEntry.find("Exec=\"" + Program() + "/Kelto8\"\n"), std::string::npos);
     EXPECT_NE(programEntry.find("Path=" + Program() + "\n"), std::string::npos);
-    EXPECT_NE(programEntry.find("Icon=" + Program() + "/Kelto8/Kelto8.png\n"), std::string::npos);
+    EXPECT_NE(programEntry.find("Icon=" + Program() + "/Shortcuts/Kelto8/Kelto8.png\n"),
+              std::string::npos);
     EXPECT_EQ(folder.Read("home/share/applications/Kelto8/Kelto8.png"), "icon bytes");
     EXPECT_NE(folder.Read("home/share/applications/Kelto8/Kelto8_Help.desktop")
                   .find("Exec=xdg-open \"" + Program() + "/Help/index.html\"\n"),
               std::string::npos);
     EXPECT_EQ(folder.Read("home/Desktop/Kelto8.desktop"), programEntry);
-    EXPECT_FALSE(Exists("program/Kelto8/Kelto8.desktop"));
-    EXPECT_TRUE(Exists("program/Kelto8/Kelto8_Help.desktop"));
+    EXPECT_FALSE(Exists("program/Shortcuts/Kelto8/Kelto8.desktop"));
+    EXPECT_TRUE(Exists("program/Shortcuts/Kelto8/Kelto8_Help.desktop"));
     EXPECT_NE(fs::status(folder.File("home/Desktop/Kelto8.desktop")).permissions() &
                   fs::perms::owner_exec,
               fs::perms::none);
@@ -162,8 +165,8 @@ TEST_F(WelcomeInstallTest, NothingTickedMakesOnlyTheTwoShortcuts) {
              .CyrillicFont = false,
              .StartMenu = false,
              .DesktopShortcut = false});
-    EXPECT_TRUE(Exists("program/Kelto8/Kelto8.desktop"));
-    EXPECT_TRUE(Exists("program/Kelto8/Kelto8_Help.desktop"));
+    EXPECT_TRUE(Exists("program/Shortcuts/Kelto8/Kelto8.desktop"));
+    EXPECT_TRUE(Exists("program/Shortcuts/Kelto8/Kelto8_Help.desktop"));
     EXPECT_TRUE(Exists("program/Help/Divuza__.ttf"));
     EXPECT_TRUE(Exists("program/Help/Keltbc__.ttf"));
     EXPECT_FALSE(Exists("home/share/fonts"));
@@ -189,7 +192,7 @@ TEST_F(WelcomeInstallTest, TheUsersOwnFilesAreNeverReplaced) {
     EXPECT_EQ(folder.Read("home/share/fonts/Divuza__.ttf"), "an earlier copy");
     EXPECT_TRUE(Exists("program/Help/Divuza__.ttf"));
     EXPECT_EQ(folder.Read("home/Desktop/Kelto8.desktop"), "the user's shortcut");
-    EXPECT_TRUE(Exists("program/Kelto8/Kelto8.desktop"));
+    EXPECT_TRUE(Exists("program/Shortcuts/Kelto8/Kelto8.desktop"));
     EXPECT_EQ(folder.Listing().find(".kelto-tmp"), std::string::npos);
     for (const auto& entry : fs::directory_iterator(folder.File("home/share/applications")))
         EXPECT_EQ(entry.path().filename().string().find(".kelto-tmp"), std::string::npos);
@@ -202,7 +205,7 @@ TEST_F(WelcomeInstallTest, ADesktopFolderThatIsNotThereIsNotMade) {
              .StartMenu = false,
              .DesktopShortcut = true});
     EXPECT_FALSE(Exists("home/Desktop"));
-    EXPECT_TRUE(Exists("program/Kelto8/Kelto8.desktop"));
+    EXPECT_TRUE(Exists("program/Shortcuts/Kelto8/Kelto8.desktop"));
 }
 
 TEST_F(WelcomeInstallTest, AFontMovedByAnEarlierRunIsLeftWhereItIs) {

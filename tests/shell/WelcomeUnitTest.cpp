@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/ScriptedPrompts.h"
+#include "platform/core/TextLines.h"
 #include "platform/ui/ScriptedModalRunner.h"
 #include "shell/MainUnit.h"
 #include "shell/MsgUnit.h"
@@ -138,7 +139,7 @@ TEST_F(WelcomeWindowTest, StartWithAnEmptyNameChangesNothing) {
     EXPECT_TRUE(Messages.empty());
     EXPECT_TRUE(welcome->isVisible());
     EXPECT_TRUE(fs::exists(folder.File("program/Help/Divuza__.ttf")));
-    EXPECT_FALSE(fs::exists(folder.File("program/Kelto8")));
+    EXPECT_FALSE(fs::exists(folder.File("program/Shortcuts")));
 }
 
 TEST_F(WelcomeWindowTest, TheFirstMessageOnlyWhenSomethingIsToBeInstalledTheLastAlways) {
@@ -216,15 +217,11 @@ protected:
     int WelcomeRuns() const {
         return static_cast<int>(std::count(runner.Ran.begin(), runner.Ran.end(), welcome.get()));
     }
+    // The settings file's lines, which the main window's closing writes.
     std::vector<std::string> SettingsFileLines() const {
-        std::vector<std::string> lines;
-        const std::string bytes = folder.Read("program/Data/Vocab.ini");
-        for (std::size_t start = 0; start < bytes.size();) {
-            const std::size_t end = bytes.find("\r\n", start);
-            lines.push_back(bytes.substr(start, end - start));
-            start = end + 2;
-        }
-        return lines;
+        const std::vector<std::string_view> lines =
+            SplitLines(folder.Read("program/Data/Vocab.ini"));
+        return {lines.begin(), lines.end()};
     }
 
     std::unique_ptr<TMainForm> form;
