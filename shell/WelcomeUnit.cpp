@@ -104,7 +104,7 @@ void TWelcomeForm::SetMessageWindow(TMsgForm* message) {
 
 void TWelcomeForm::showEvent(QShowEvent* event) {
     CentreOnScreen(*this);
-    ShowReadme(0);
+    ShowReadme(languages_->currentIndex());
     QDialog::showEvent(event);
 }
 
