@@ -595,16 +595,6 @@ void TAnalyzerForm::SaveFilter() {
     }
 }
 
-void TAnalyzerForm::setVisible(bool visible) {
-    // Hiding a dialog ends its modal run, which would hand control back to the main window
-    // while the analyzer waits behind the icon window.
-    if (!visible && minimising_) {
-        HideKeepingModalRun();
-        return;
-    }
-    PaintedWindow::setVisible(visible);
-}
-
 void TAnalyzerForm::done(int result) {
     SaveFilter();
     CloseDictionary();
@@ -661,10 +651,7 @@ void TAnalyzerForm::Minimise() {
     if (!ShowIconWindow)
         return;
     CloseDictionary();
-    minimising_ = true;
-    hide();
-    minimising_ = false;
-    ShowIconWindow();
+    MinimiseToIconWindow();
 }
 
 } // namespace kelto

@@ -45,12 +45,6 @@ public:
     // The dictionary window, once it exists; without it the dictionary counts as closed.
     void SetDictionary(TVocabularyForm* dictionary);
 
-    // Shows the small icon window in the analyzer's place after it hid itself; the icon window
-    // brings the analyzer back by showing it. Without it the analyzer cannot be minimised.
-    std::function<void()> ShowIconWindow;
-
-    // A minimised analyzer stays in its modal run, to go on when the icon window shows it again.
-    void setVisible(bool visible) override;
     // Closing, whichever way, keeps the filter and closes the dictionary that worked beside.
     void done(int result) override;
 
@@ -120,7 +114,6 @@ private:
     bool sorted_ = false;
     // 1: the lists and the text box take the font and character set of language 1; 2: of 2.
     int fontState_ = 1;
-    bool minimising_ = false;
 
     QLabel* title_;
     QProgressBar* progress_;

@@ -269,16 +269,6 @@ void TGlossaryForm::BuildPhoneticKeyboard() {
     }
 }
 
-void TGlossaryForm::setVisible(bool visible) {
-    // Hiding a dialog ends its modal run, which would hand control back to the main window
-    // while the editor waits behind the icon window.
-    if (!visible && minimising_) {
-        HideKeepingModalRun();
-        return;
-    }
-    PaintedWindow::setVisible(visible);
-}
-
 void TGlossaryForm::done(int result) {
     if (reading_.Reading())
         StopReading();
@@ -661,10 +651,7 @@ void TGlossaryForm::Minimise() {
         return;
     if (DictionaryOpen())
         dictionary_->HideWithEditor();
-    minimising_ = true;
-    hide();
-    minimising_ = false;
-    ShowIconWindow();
+    MinimiseToIconWindow();
 }
 
 } // namespace kelto

@@ -52,13 +52,6 @@ public:
     // The dictionary window, once it exists; without it the dictionary counts as closed.
     void SetDictionary(DictionaryLink* dictionary);
 
-    // Shows the small icon window in the editor's place after the editor hid itself; the icon
-    // window brings the editor back by showing it (restore target 2). Without it the editor
-    // cannot be minimised.
-    std::function<void()> ShowIconWindow;
-
-    // A minimised editor stays in its modal run, to go on when the icon window shows it again.
-    void setVisible(bool visible) override;
     // Closing stops the reading and closes the dictionary with the editor.
     void done(int result) override;
 
@@ -127,7 +120,6 @@ private:
     int currentField_ = EditorField::Word;
     // Typing in the word field searches the list.
     bool searchMode_ = false;
-    bool minimising_ = false;
 
     QLabel* title_;
     QLabel* wordLabel_;

@@ -216,17 +216,7 @@ void ExerciseWindow::BuildButtons() {
 
     const TitleButtons title = AddTitleButtons(*this);
     connect(title.Close, &ImageButton::Clicked, this, &ExerciseWindow::CloseProgram);
-    connect(title.Minimise, &ImageButton::Clicked, this, &ExerciseWindow::Minimise);
-}
-
-void ExerciseWindow::setVisible(bool visible) {
-    // Hiding a dialog ends its modal run, which would hand control back to the main window
-    // while the exercise waits behind the icon window.
-    if (!visible && minimising_) {
-        HideKeepingModalRun();
-        return;
-    }
-    PaintedWindow::setVisible(visible);
+    connect(title.Minimise, &ImageButton::Clicked, this, &ExerciseWindow::MinimiseToIconWindow);
 }
 
 void ExerciseWindow::showEvent(QShowEvent* event) {
@@ -422,15 +412,6 @@ void ExerciseWindow::BackToMain() {
 void ExerciseWindow::CloseProgram() {
     state_.ExitRequested = 1;
     done(Rejected);
-}
-
-void ExerciseWindow::Minimise() {
-    if (!ShowIconWindow)
-        return;
-    minimising_ = true;
-    hide();
-    minimising_ = false;
-    ShowIconWindow();
 }
 
 QString ExerciseWindow::WordText(std::uint16_t word) const {

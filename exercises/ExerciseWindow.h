@@ -53,13 +53,6 @@ public:
     ExerciseWindow(TrainerState& state, Prompts& prompts, QWidget* parent,
                    const ExerciseLook& look = {});
 
-    // Shows the small icon window in the exercise's place after it hid itself; the icon window
-    // brings the exercise back by showing it. Without it the exercise cannot be minimised.
-    std::function<void()> ShowIconWindow;
-
-    // A minimised exercise stays in its modal run, to go on when the icon window shows it again.
-    void setVisible(bool visible) override;
-
 protected:
     // The exercise's part of showing the window, after the common part placed it, set the
     // texts, the fonts and the voice controls.
@@ -130,11 +123,9 @@ private:
     void ShowVoiceControls();
     void BackToMain();
     void CloseProgram();
-    void Minimise();
 
     const bool secondCompletionLine_;
     bool started_ = false;
-    bool minimising_ = false;
 
     QLabel* title_;
     QLabel* recordCount_;

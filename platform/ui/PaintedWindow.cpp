@@ -28,12 +28,19 @@ std::optional<QPoint> PaintedWindow::ScreenPosition() const {
 void PaintedWindow::setVisible(bool visible) {
     if (!visible)
         ReadPositionBeforeHiding();
-    QDialog::setVisible(visible);
+    if (!visible && minimising_)
+        QWidget::setVisible(false);
+    else
+        QDialog::setVisible(visible);
 }
 
-void PaintedWindow::HideKeepingModalRun() {
-    ReadPositionBeforeHiding();
-    QWidget::setVisible(false);
+void PaintedWindow::MinimiseToIconWindow() {
+    if (!ShowIconWindow)
+        return;
+    minimising_ = true;
+    hide();
+    minimising_ = false;
+    ShowIconWindow();
 }
 
 void PaintedWindow::ReadPositionBeforeHiding() {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPolygon>
+#include <functional>
 #include <optional>
 
 namespace kelto {
@@ -26,12 +27,18 @@ public:
     // shown: a position that was not read is never written anywhere.
     std::optional<QPoint> ScreenPosition() const;
 
+    // Shows the small icon window in this window's place after it hid itself; the icon window
+    // brings it back by showing it. Without it the window cannot be minimised.
+    std::function<void()> ShowIconWindow;
+
+    // A minimised window stays in its modal run, to go on when the icon window shows it again:
+    // hiding a dialog would end its run and hand control back to the window that opened it.
     void setVisible(bool visible) override;
 
 protected:
-    // Hides the window without ending its modal run, as a minimised window that waits behind
-    // the icon window does.
-    void HideKeepingModalRun();
+    // Hides the window, keeping its modal run, and shows the icon window; does nothing without
+    // an icon window.
+    void MinimiseToIconWindow();
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -49,6 +56,7 @@ private:
 
     QImage background_;
     std::optional<QPoint> hiddenAt_;
+    bool minimising_ = false;
     bool moveButtonHeld_ = false;
     bool moveStarted_ = false;
 };
