@@ -4,6 +4,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/ui/JpegCodec.h"
 #include "resources/PictureNames.h"
+#include "resources/SetupPictures.h"
 #include "resources/ThemePictures.h"
 
 #include <cstdio>
@@ -111,6 +112,14 @@ int main(int argc, char** argv) {
         {PictureName::IntervalWarning, PaintIntervalWarning},
         {PictureName::WelcomeHeader, PaintWelcomeHeader},
         {PictureName::ProgramIcon, PaintProgramIcon},
+        {PictureName::SetupLanguageHeader, [] { return PaintSetupHeader(SetupHeader::Language); }},
+        {PictureName::SetupWelcomeHeader, [] { return PaintSetupHeader(SetupHeader::Welcome); }},
+        {PictureName::SetupLicenceHeader, [] { return PaintSetupHeader(SetupHeader::Licence); }},
+        {PictureName::SetupDestinationHeader,
+         [] { return PaintSetupHeader(SetupHeader::Destination); }},
+        {PictureName::SetupProgressHeader, [] { return PaintSetupHeader(SetupHeader::Progress); }},
+        {PictureName::SetupFinishHeader, [] { return PaintSetupHeader(SetupHeader::Finish); }},
+        {PictureName::UninstallHeader, [] { return PaintSetupHeader(SetupHeader::Uninstall); }},
     };
     try {
         WriteFileAtomically(argv[1], Source(pictures));

@@ -36,5 +36,14 @@ inline constexpr std::string_view ShowPanel = "show_panel.jpg";
 inline constexpr std::string_view IntervalWarning = "interval_warning.jpg";
 inline constexpr std::string_view WelcomeHeader = "welcome_header.jpg";
 inline constexpr std::string_view ProgramIcon = "program_icon.jpg";
+// The installer's header pictures "B1" to "B6" of its language, welcome, licence, destination,
+// progress and finish pages, and the uninstaller's "B1".
+inline constexpr std::string_view SetupLanguageHeader = "setup_b1.jpg";
+inline constexpr std::string_view SetupWelcomeHeader = "setup_b2.jpg";
+inline constexpr std::string_view SetupLicenceHeader = "setup_b3.jpg";
+inline constexpr std::string_view SetupDestinationHeader = "setup_b4.jpg";
+inline constexpr std::string_view SetupProgressHeader = "setup_b5.jpg";
+inline constexpr std::string_view SetupFinishHeader = "setup_b6.jpg";
+inline constexpr std::string_view UninstallHeader = "uninstall_b1.jpg";
 
 } // namespace kelto::PictureName

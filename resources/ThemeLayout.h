@@ -111,4 +111,10 @@ inline constexpr int ShowPanelHeight = 122;
 inline constexpr Box ShowPanelControls{120, 6, 264, 110};
 inline constexpr int WarningSize = 16;
 
+// The installer's and the uninstaller's header pictures beside the headings of their pages, and
+// the installer's side band (setup.bmp) down the left of its first and last pages.
+inline constexpr int SetupHeaderSize = 48;
+inline constexpr int SetupSideBandWidth = 164;
+inline constexpr int SetupSideBandHeight = 314;
+
 } // namespace kelto::ThemeLayout

@@ -1,6 +1,7 @@
 #include "resources/ThemePictures.h"
 
 #include "platform/ui/WindowOutline.h"
+#include "resources/ThemeDrawing.h"
 #include "resources/ThemeLayout.h"
 
 #include <QLinearGradient>
@@ -15,18 +16,7 @@ namespace kelto {
 
 namespace {
 
-// Behind the outline; only the anti-aliased edge shows it.
-constexpr QColor kRim{4, 18, 27};
-// The title band and the menu column are one flat colour, so the corners of the button pictures
-// placed on them can match it exactly.
-constexpr QColor kBand{9, 36, 52};
-constexpr QColor kBodyTop{18, 74, 98};
-constexpr QColor kBodyBottom{8, 38, 56};
-constexpr QColor kGlow{40, 140, 170};
-constexpr QColor kEdgeLight{96, 178, 206};
-constexpr QColor kPanelTop{242, 247, 250};
-constexpr QColor kPanelBottom{214, 228, 237};
-constexpr QColor kPanelBorder{120, 165, 190};
+using namespace theme;
 
 // The colours of one kind of glassy button.
 struct Glass {
@@ -42,28 +32,10 @@ QRectF ToRect(const ThemeLayout::Box& box) {
     return QRectF(box.left, box.top, box.width, box.height);
 }
 
-QColor WithAlpha(QColor colour, int alpha) {
-    colour.setAlpha(alpha);
-    return colour;
-}
-
 QImage NewPicture(int width, int height, const QColor& fill) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(fill);
     return image;
-}
-
-// The surface of a window: a deep gradient lit by a soft glow.
-void PaintBody(QPainter& painter, const QRectF& area, const QPointF& glowCentre, qreal glowRadius) {
-    QLinearGradient body(area.topLeft(), area.bottomLeft());
-    body.setColorAt(0, kBodyTop);
-    body.setColorAt(1, kBodyBottom);
-    painter.fillRect(area, body);
-
-    QRadialGradient glow(glowCentre, glowRadius);
-    glow.setColorAt(0, WithAlpha(kGlow, 90));
-    glow.setColorAt(1, WithAlpha(kGlow, 0));
-    painter.fillRect(area, glow);
 }
 
 // A light panel on which windows write in navy and dark grey.
@@ -93,37 +65,6 @@ void PaintGroove(QPainter& painter, const QRectF& area) {
     painter.setPen(QPen(WithAlpha(kEdgeLight, 60), 1));
     painter.drawLine(area.bottomLeft() + QPointF(radius, 0.5),
                      area.bottomRight() + QPointF(-radius, 0.5));
-}
-
-// Two overlapping speech bubbles with lines of "words": the trainer's emblem. The alpha of the
-// bubbles' fill sets how strongly it shows on the body.
-void PaintEmblem(QPainter& painter, const QPointF& centre, int fillAlpha) {
-    const auto bubble = [&](const QRectF& area, bool tailLeft, int alpha) {
-        QPainterPath path;
-        path.addRoundedRect(area, 16, 16);
-        const qreal tailX = tailLeft ? area.left() + 26 : area.right() - 26;
-        const qreal tipX = tailLeft ? tailX - 14 : tailX + 14;
-        QPainterPath tail;
-        tail.moveTo(tailX - 9, area.bottom() - 4);
-        tail.lineTo(tipX, area.bottom() + 16);
-        tail.lineTo(tailX + 9, area.bottom() - 4);
-        tail.closeSubpath();
-        path = path.united(tail);
-        painter.setPen(QPen(WithAlpha(kEdgeLight, alpha + 50), 1.5));
-        painter.setBrush(WithAlpha(QColor(190, 230, 245), alpha));
-        painter.drawPath(path);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(WithAlpha(QColor(220, 245, 255), alpha + 30));
-        const qreal lineHeight = 7;
-        const qreal widths[] = {0.72, 0.55, 0.64};
-        for (int line = 0; line < 3; ++line) {
-            const QRectF bar(area.left() + 18, area.top() + 18 + line * 15,
-                             (area.width() - 36) * widths[line], lineHeight);
-            painter.drawRoundedRect(bar, 3.5, 3.5);
-        }
-    };
-    bubble(QRectF(centre.x() - 100, centre.y() - 62, 128, 78), true, fillAlpha);
-    bubble(QRectF(centre.x() - 24, centre.y() - 24, 124, 76), false, fillAlpha + 12);
 }
 
 // A small speech bubble with two lines of "words": the emblem at the size of a mark.

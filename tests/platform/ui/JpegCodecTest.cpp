@@ -15,11 +15,22 @@ struct PictureSize {
 };
 
 const PictureSize kPictures[] = {
-    {PictureName::Window, {650, 326}},        {PictureName::Menu, {101, 23}},
-    {PictureName::MenuPressed, {101, 23}},    {PictureName::Strip, {43, 18}},
-    {PictureName::StripPressed, {43, 18}},    {PictureName::Close, {21, 19}},
-    {PictureName::ClosePressed, {21, 19}},    {PictureName::Minimise, {21, 19}},
+    {PictureName::Window, {650, 326}},
+    {PictureName::Menu, {101, 23}},
+    {PictureName::MenuPressed, {101, 23}},
+    {PictureName::Strip, {43, 18}},
+    {PictureName::StripPressed, {43, 18}},
+    {PictureName::Close, {21, 19}},
+    {PictureName::ClosePressed, {21, 19}},
+    {PictureName::Minimise, {21, 19}},
     {PictureName::MinimisePressed, {21, 19}},
+    {PictureName::SetupLanguageHeader, {48, 48}},
+    {PictureName::SetupWelcomeHeader, {48, 48}},
+    {PictureName::SetupLicenceHeader, {48, 48}},
+    {PictureName::SetupDestinationHeader, {48, 48}},
+    {PictureName::SetupProgressHeader, {48, 48}},
+    {PictureName::SetupFinishHeader, {48, 48}},
+    {PictureName::UninstallHeader, {48, 48}},
 };
 
 double MeanLightness(const QImage& image) {
