@@ -1,6 +1,7 @@
 #include "setup/RtfReader.h"
 
 #include "platform/core/CodePages.h"
+#include "platform/core/Utf8Text.h"
 
 #include <algorithm>
 #include <array>
@@ -466,11 +467,7 @@ private:
 };
 
 std::string PlainTextHtml(std::string_view bytes) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(kByteOrderMark))
-        bytes.remove_prefix(kByteOrderMark.size());
-    const std::string text =
-        IsValidUtf8(bytes) ? std::string(bytes) : ToUtf8(bytes, kProgramCodePage);
+    const std::string text = TextAsUtf8(bytes);
     std::string html;
     std::size_t start = 0;
     while (start < text.size()) {

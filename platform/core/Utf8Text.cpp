@@ -35,6 +35,11 @@ std::string TextInCodePage(std::string_view bytes, const std::string& codePage) 
     return TakeUtf8(bytes) ? FromUtf8(bytes, codePage) : std::string(bytes);
 }
 
+std::string TextAsUtf8(std::string_view bytes) {
+    return TakeUtf8(bytes) || IsPlainAscii(bytes) ? std::string(bytes)
+                                                  : ToUtf8(bytes, kProgramCodePage);
+}
+
 std::vector<std::string>
 LinesFromText(std::string_view bytes,
               const std::function<std::string(std::string_view)>& fromUtf8) {
