@@ -65,7 +65,9 @@ std::string EscapedHtml(std::string_view utf8) {
 // Paragraphs keep their blanks and tabs and have no margins: a \par is one line break, as in the
 // rich-edit box the text was written for.
 constexpr std::string_view kParagraphStart = "<p style=\"margin:0; white-space:pre-wrap\">";
-constexpr std::string_view kParagraphEnd = "</p>\n";
+// Nothing between paragraphs: a line break there would become a blank at the end of the last
+// paragraph in a rich-text box.
+constexpr std::string_view kParagraphEnd = "</p>";
 // An empty paragraph would collapse; a no-break space keeps its line.
 constexpr std::string_view kEmptyParagraph = "&nbsp;";
 

@@ -12,7 +12,7 @@ using namespace std::string_literals;
 
 // One paragraph of the reader's HTML.
 std::string P(const std::string& html) {
-    return "<p style=\"margin:0; white-space:pre-wrap\">" + html + "</p>\n";
+    return "<p style=\"margin:0; white-space:pre-wrap\">" + html + "</p>";
 }
 
 struct Case {
