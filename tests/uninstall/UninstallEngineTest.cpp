@@ -94,9 +94,12 @@ TEST_F(UninstallEngineTest, NotRemovingTouchesNothing) {
 }
 
 TEST_F(UninstallEngineTest, EverythingLoggedGoesAndThenTheUninstallerAndItsFolder) {
-    WriteLog(Log("[uninstall13]\nappname=Kelto\n"));
+    WriteLog(Log("[uninstall13]\nappname=Kelto\n6=%s is removed.\ntext=Uninstaller\n"));
     UninstallEngine engine = Engine();
     engine.Remove(progress);
+    // The closing message comes after the log is gone.
+    EXPECT_EQ(engine.Formatted(6), "Kelto is removed.");
+    EXPECT_EQ(engine.FootText(), "Uninstaller");
     EXPECT_FALSE(fs::exists(Dest()));
     EXPECT_EQ(folders.Root.Listing(), "dest\nhome\ninstaller\ntmp\n");
     EXPECT_EQ(progress.Events, (std::vector<std::string>{"maximum 2", "step", "step", "position 0",
