@@ -3,14 +3,17 @@
 # make test  installs what is missing, builds and runs every test, then the Qt-free tests again
 #            under AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench builds optimised benchmarks and prints each figure beside its goal
+# make dist  installs what is missing, builds and makes the distribution folder dist/Kelto that
+#            Setup installs from
 
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
 BENCH_BUILD := build-bench
 PROGRAM_FOLDER := $(BUILD)/program
+DIST_FOLDER := dist/Kelto
 
-.PHONY: deps build run test test-main test-asan bench format clean
+.PHONY: deps build run dist test test-main test-asan bench format clean
 
 deps:
 	@scripts/install-deps
@@ -22,6 +25,9 @@ build: deps
 run: build
 	scripts/layout-program-folder --first-start $(BUILD) $(PROGRAM_FOLDER)
 	cd $(PROGRAM_FOLDER) && ./Kelto8
+
+dist: build
+	scripts/make-dist $(BUILD) $(DIST_FOLDER)
 
 test: test-main test-asan
 
@@ -42,4 +48,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) dist

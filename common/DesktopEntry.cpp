@@ -50,16 +50,19 @@ std::string DesktopEntry(std::string_view name, std::string_view command,
            "\nIcon=" + EntryValue(icon) + "\nTerminal=false\n";
 }
 
+void MarkEntryExecutable(const std::string& path) {
+    std::error_code ignored;
+    fs::permissions(path, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::add, ignored);
+}
+
 bool WriteDesktopEntryFile(const std::string& path, const std::string& entry) {
     try {
         WriteFileAtomically(path, entry);
     } catch (const FileError&) {
         return false;
     }
-    // Desktops start only entries that may be executed; some also want them trusted.
-    std::error_code ignored;
-    fs::permissions(path, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-                    fs::perm_options::add, ignored);
+    MarkEntryExecutable(path);
     return true;
 }
 

@@ -14,6 +14,9 @@ std::string QuotedExecArgument(std::string_view argument);
 
 // Writes the entry (to a temporary file renamed into place) and makes it executable, as
 // desktops want before they start it. False when it could not be written.
+// Desktops start only entries that may be executed; some also want them trusted.
+void MarkEntryExecutable(const std::string& path);
+
 bool WriteDesktopEntryFile(const std::string& path, const std::string& entry);
 
 } // namespace kelto

@@ -1,5 +1,6 @@
 #include "shell/WelcomeSetup.h"
 
+#include "common/DesktopEntry.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/FreePath.h"
 #include "shell/ProgramFonts.h"
@@ -19,40 +20,6 @@ constexpr const char* kShortcutParent = "Shortcuts";
 constexpr const char* kProgramEntry = "Kelto8.desktop";
 constexpr const char* kHelpEntry = "Kelto8_Help.desktop";
 constexpr const char* kIconName = "Kelto8.png";
-
-// A value of a desktop entry: backslashes and line ends escaped.
-std::string EntryValue(std::string_view text) {
-    std::string value;
-    for (const char c : text) {
-        if (c == '\\')
-            value += "\\\\";
-        else if (c == '\n')
-            value += "\\n";
-        else if (c == '\r')
-            value += "\\r";
-        else if (c == '\t')
-            value += "\\t";
-        else
-            value += c;
-    }
-    return value;
-}
-
-// Desktops start only entries that may be executed; some also want them trusted.
-void MarkExecutable(const std::string& path) {
-    std::error_code ignored;
-    fs::permissions(path, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-                    fs::perm_options::add, ignored);
-}
-
-void WriteEntry(const std::string& path, const std::string& text) {
-    try {
-        WriteFileAtomically(path, text);
-        MarkExecutable(path);
-    } catch (const std::exception&) {
-        // A shortcut that cannot be written is not reported; the program runs without it.
-    }
-}
 
 // Moves a file without replacing one already at target. A move across file systems copies the
 // file under a temporary name first, so the target is never half a file.
@@ -144,26 +111,6 @@ std::vector<std::string> WelcomeSetup::DoneLines(int language) {
             "Thanks for using this software !"};
 }
 
-std::string WelcomeSetup::QuotedExecArgument(std::string_view argument) {
-    // Inside the quotes ", `, $ and \ take a backslash; % is doubled as a field code would be.
-    std::string quoted = "\"";
-    for (const char c : argument) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\')
-            quoted += '\\';
-        if (c == '%')
-            quoted += '%';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-std::string WelcomeSetup::DesktopEntry(std::string_view name, std::string_view command,
-                                       std::string_view workingFolder, std::string_view icon) {
-    return "[Desktop Entry]\nType=Application\nName=" + EntryValue(name) +
-           "\nExec=" + EntryValue(command) + "\nPath=" + EntryValue(workingFolder) +
-           "\nIcon=" + EntryValue(icon) + "\nTerminal=false\n";
-}
-
 void WelcomeSetup::Install(const std::string& programFolder, const WelcomeChoices& choices,
                            const WelcomeFolders& folders, std::string_view iconImage) {
     const std::string shortcutFolder =
@@ -176,13 +123,14 @@ void WelcomeSetup::Install(const std::string& programFolder, const WelcomeChoice
     } catch (const std::exception&) {
         // The entries show the desktop's own icon instead.
     }
-    WriteEntry(
+    WriteDesktopEntryFile(
         shortcutFolder + "/" + kProgramEntry,
         DesktopEntry("Kelto8", QuotedExecArgument(programFolder + "/Kelto8"), programFolder, icon));
-    WriteEntry(shortcutFolder + "/" + kHelpEntry,
-               DesktopEntry("Kelto8 Help",
-                            "xdg-open " + QuotedExecArgument(programFolder + "/Help/index.html"),
-                            programFolder, icon));
+    WriteDesktopEntryFile(
+        shortcutFolder + "/" + kHelpEntry,
+        DesktopEntry("Kelto8 Help",
+                     "xdg-open " + QuotedExecArgument(programFolder + "/Help/index.html"),
+                     programFolder, icon));
 
     if (choices.PhoneticFont)
         MoveFont(programFolder, folders.Fonts, kPhoneticFontFile);
@@ -195,7 +143,7 @@ void WelcomeSetup::Install(const std::string& programFolder, const WelcomeChoice
         fs::is_directory(folders.Desktop, error))
         if (MoveWithoutReplacing(shortcutFolder + "/" + kProgramEntry,
                                  folders.Desktop + "/" + kProgramEntry))
-            MarkExecutable(folders.Desktop + "/" + kProgramEntry);
+            MarkEntryExecutable(folders.Desktop + "/" + kProgramEntry);
 }
 
 } // namespace kelto

@@ -43,12 +43,6 @@ public:
     static std::vector<std::string> ReadyLines(int language);
     static std::vector<std::string> DoneLines(int language);
 
-    // A desktop entry that starts command (already quoted) in workingFolder.
-    static std::string DesktopEntry(std::string_view name, std::string_view command,
-                                    std::string_view workingFolder, std::string_view icon);
-    // An argument of an entry's Exec line, quoted and escaped as desktop entries require.
-    static std::string QuotedExecArgument(std::string_view argument);
-
     // Creates the two shortcuts and their icon (iconImage, the bytes of a PNG file) in the
     // program's Shortcuts/Kelto8 folder, moves the chosen fonts to the
     // font folder, copies the shortcut folder into the application menu (under a free name) and

@@ -49,6 +49,9 @@ UninstallEngine::UninstallEngine(std::string uninstallerFolder, std::string exec
       services_(std::move(services)), folders_(std::move(folders)),
       log_(LogPath(uninstallerFolder_)) {
     appName_ = log_.ReadString(kLogSection, "appname");
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        texts_[i] = log_.ReadString(kLogSection, std::to_string(i + 1));
+    footText_ = log_.ReadString(kLogSection, "text");
 }
 
 bool UninstallEngine::HasLog() const {
@@ -56,7 +59,9 @@ bool UninstallEngine::HasLog() const {
 }
 
 std::string UninstallEngine::Text(int key) const {
-    return log_.ReadString(kLogSection, std::to_string(key));
+    return key >= 1 && key <= static_cast<int>(texts_.size())
+               ? texts_[static_cast<std::size_t>(key - 1)]
+               : std::string();
 }
 
 std::string UninstallEngine::Formatted(int key) const {
@@ -64,7 +69,7 @@ std::string UninstallEngine::Formatted(int key) const {
 }
 
 std::string UninstallEngine::FootText() const {
-    return log_.ReadString(kLogSection, "text");
+    return footText_;
 }
 
 void UninstallEngine::UnregisterServer(const std::string& file) const {

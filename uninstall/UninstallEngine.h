@@ -5,6 +5,7 @@
 #include "common/SpecialFolders.h"
 #include "common/SystemServices.h"
 
+#include <array>
 #include <string>
 
 namespace kelto {
@@ -20,7 +21,8 @@ public:
 
     bool HasLog() const;
     const std::string& AppName() const { return appName_; }
-    // Log texts "1" to "6" as their bytes.
+    // Log texts "1" to "6" as their bytes, read when the engine is made, so that the closing
+    // text is there after the run has removed the log.
     std::string Text(int key) const;
     // The text with its "%s" replaced by AppName.
     std::string Formatted(int key) const;
@@ -39,6 +41,8 @@ private:
     SpecialFolders folders_;
     IniFile log_;
     std::string appName_;
+    std::array<std::string, 6> texts_;
+    std::string footText_;
 };
 
 } // namespace kelto

@@ -111,28 +111,6 @@ TEST(WelcomeTextsTest, MessagesAndReadmeFollowTheChosenLanguage) {
                                         "Спасибо за Ваш выбор!"}));
 }
 
-TEST(WelcomeTextsTest, AnExecArgumentKeepsBlanksQuotesDollarsAndPercentSigns) {
-    const struct {
-        const char* path;
-        const char* quoted;
-    } cases[] = {
-        {"/opt/Kelto8/Kelto8", "\"/opt/Kelto8/Kelto8\""},
-        {"/home/ann/my programs/Kelto8", "\"/home/ann/my programs/Kelto8\""},
-        {"/home/ann/\"a\"/$x/`y`/Kelto8", "\"/home/ann/\\\"a\\\"/\\$x/\\`y\\`/Kelto8\""},
-        {"/home/ann/100%/a\\b", "\"/home/ann/100%%/a\\\\b\""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(WelcomeSetup::QuotedExecArgument(c.path), c.quoted);
-}
-
-TEST(WelcomeTextsTest, AnEntryEscapesBackslashesAndLineEndsOfItsValues) {
-    const std::string entry =
-        WelcomeSetup::DesktopEntry("Kelto8", "\"/a\\\\b/Kelto8\"", "/a\\b\nc", "/a/i.png");
-    EXPECT_EQ(entry, "[Desktop Entry]\nType=Application\nName=Kelto8\n"
-                     "Exec=\"/a\\\\\\\\b/Kelto8\"\nPath=/a\\\\b\\nc\nIcon=/a/i.png\n"
-                     "Terminal=false\n");
-}
-
 TEST_F(WelcomeInstallTest, EverythingTickedLandsInTheUsersFolders) {
     Install(
         {.PhoneticFont = true, .CyrillicFont = true, .StartMenu = true, .DesktopShortcut = true});
