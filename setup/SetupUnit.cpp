@@ -8,10 +8,10 @@
 #include "resources/PictureNames.h"
 #include "setup/InstallEngine.h"
 #include "setup/LinkLabel.h"
+#include "setup/ProgressBinding.h"
 #include "setup/RtfReader.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,10 +34,6 @@ constexpr int kButtonHeight = 25;
 constexpr int kButtonTop = 328;
 // The pages with a side band have their texts right of it.
 constexpr int kSideTextLeft = 168;
-
-QString Shown(const std::string& bytes) {
-    return QString::fromStdString(TextAsUtf8(bytes));
-}
 
 QWidget* NewPage(QWidget* parent, const char* objectName) {
     auto* page = new QWidget(parent);
@@ -96,7 +92,7 @@ TSetupForm::TSetupForm(InstallEngine& engine, SystemServices services, Prompts& 
                        QWidget* parent)
     : QWidget(parent), engine_(engine), services_(std::move(services)), prompts_(prompts),
       languages_(engine.Languages()) {
-    setWindowTitle(Shown(engine_.WindowName()));
+    setWindowTitle(WizardPageArea::FileText(engine_.WindowName()));
     setFixedSize(kWidth, kHeight);
     move(301, 234);
     setFont(PixelFont(font(), WizardPageArea::kFontPixels, false));
@@ -167,7 +163,7 @@ TSetupForm::TSetupForm(InstallEngine& engine, SystemServices services, Prompts& 
 
     linkLabel_ = new LinkLabel(this, [this] { services_.Open(engine_.Site()); });
     linkLabel_->setObjectName(QStringLiteral("linkLabel"));
-    linkLabel_->setText(Shown(engine_.LinkText()));
+    linkLabel_->setText(WizardPageArea::FileText(engine_.LinkText()));
     linkLabel_->move(3, 317);
     linkLabel_->adjustSize();
 
@@ -188,11 +184,11 @@ void TSetupForm::paintEvent(QPaintEvent*) {
 }
 
 QString TSetupForm::Text(int key) const {
-    return Shown(engine_.Text(key));
+    return WizardPageArea::FileText(engine_.Text(key));
 }
 
 QString TSetupForm::Formatted(int key) const {
-    return Shown(engine_.Formatted(key));
+    return WizardPageArea::FileText(engine_.Formatted(key));
 }
 
 void TSetupForm::ShowPage(SetupPage page) {
@@ -309,7 +305,8 @@ void TSetupForm::RunInstall() {
     backButton_->setEnabled(false);
     nextButton_->setEnabled(false);
     ShowPage(SetupPage::Progress);
-    engine_.Install(destination, *this);
+    ProgressBinding progress(*progressBar_, statusLine_);
+    engine_.Install(destination, progress);
     FillFinishPage();
     cancelButton_->setText(Text(28));
     wizard_.RunFinished();
@@ -375,26 +372,6 @@ void TSetupForm::closeEvent(QCloseEvent* event) {
         break;
     }
     event->accept();
-}
-
-void TSetupForm::SetStatus(const std::string& text) {
-    statusLine_->setText(Shown(text));
-}
-
-void TSetupForm::SetMaximum(int maximum) {
-    progressBar_->setMaximum(maximum);
-}
-
-void TSetupForm::SetPosition(int position) {
-    progressBar_->setValue(position);
-}
-
-void TSetupForm::Step() {
-    progressBar_->setValue(progressBar_->value() + 1);
-}
-
-void TSetupForm::Repaint() {
-    QCoreApplication::processEvents();
 }
 
 } // namespace kelto

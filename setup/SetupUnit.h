@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/InstallProgress.h"
 #include "common/SystemServices.h"
 #include "setup/SetupWizard.h"
 
@@ -34,7 +33,7 @@ class Prompts;
 // licenceHeading, licenceSubheading, licenceText, destinationHeading, destinationSubheading,
 // destinationText, destinationGroup, progressHeading, progressSubheading, finishHeading,
 // finishText1 and finishText2.
-class TSetupForm : public QWidget, private InstallProgress {
+class TSetupForm : public QWidget {
     Q_OBJECT
 public:
     // services opens the link label's site.
@@ -61,13 +60,6 @@ private:
     // A language text as the window shows it.
     QString Text(int key) const;
     QString Formatted(int key) const;
-
-    // What the install run shows.
-    void SetStatus(const std::string& text) override;
-    void SetMaximum(int maximum) override;
-    void SetPosition(int position) override;
-    void Step() override;
-    void Repaint() override;
 
     InstallEngine& engine_;
     SystemServices services_;

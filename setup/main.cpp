@@ -3,9 +3,9 @@
 
 #include "common/SystemServices.h"
 #include "platform/core/OwnExecutable.h"
-#include "platform/core/Utf8Text.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/QtPrompts.h"
+#include "platform/ui/WizardPageArea.h"
 #include "setup/InstallEngine.h"
 #include "setup/SetupArguments.h"
 #include "setup/SetupUnit.h"
@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
     const SystemServices services = SystemServices::Real();
     InstallEngine engine(folder, services);
     // Message boxes carry the window's caption.
-    QGuiApplication::setApplicationDisplayName(
-        QString::fromStdString(TextAsUtf8(engine.WindowName())));
+    QGuiApplication::setApplicationDisplayName(WizardPageArea::FileText(engine.WindowName()));
     TSetupForm form(engine, services, prompts);
     form.show();
     return application.exec();

@@ -1,5 +1,7 @@
 #include "platform/ui/WizardPageArea.h"
 
+#include "platform/core/Utf8Text.h"
+
 #include <QPainter>
 
 namespace kelto::WizardPageArea {
@@ -11,6 +13,10 @@ void Paint(QPainter& painter, int width, int pageHeight) {
     painter.drawLine(0, pageHeight + 1, width, pageHeight + 1);
     painter.setPen(Qt::white);
     painter.drawLine(0, pageHeight + 2, width, pageHeight + 2);
+}
+
+QString FileText(const std::string& bytes) {
+    return QString::fromStdString(TextAsUtf8(bytes));
 }
 
 } // namespace kelto::WizardPageArea

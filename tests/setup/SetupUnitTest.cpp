@@ -91,19 +91,6 @@ struct RecordedSystem {
     }
 };
 
-// Counts the close requests that reach a window.
-class CloseCounter : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close)
-            ++count;
-        return false;
-    }
-};
-
 class SetupUnitTest : public testing::Test {
 protected:
     void SetUp() override { WriteInstaller(false); }
@@ -384,13 +371,13 @@ TEST_F(SetupUnitTest, AFolderTheRunCannotFillKeepsTheDestinationPage) {
 
 TEST_F(SetupUnitTest, AClosingRequestDuringTheRunIsRefused) {
     TSetupForm& form = Form();
-    CloseCounter closes;
-    form.installEventFilter(&closes);
     ToDestination("English");
     // The request arrives while the run lets the window repaint.
-    QMetaObject::invokeMethod(&form, &QWidget::close, Qt::QueuedConnection);
+    std::optional<bool> closedDuringRun;
+    QMetaObject::invokeMethod(
+        &form, [&] { closedDuringRun = form.close(); }, Qt::QueuedConnection);
     Next();
-    EXPECT_EQ(closes.count, 1);
+    EXPECT_EQ(closedDuringRun, false);
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(Shows("finishPage"));
     EXPECT_TRUE(prompts.Asked.empty());

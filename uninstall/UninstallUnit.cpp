@@ -1,0 +1,114 @@
+#include "uninstall/UninstallUnit.h"
+
+#include "platform/core/Prompts.h"
+#include "platform/core/Utf8Text.h"
+#include "platform/ui/Pictures.h"
+#include "platform/ui/WindowParts.h"
+#include "platform/ui/WizardPageArea.h"
+#include "resources/PictureNames.h"
+#include "setup/ProgressBinding.h"
+#include "uninstall/UninstallEngine.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace kelto {
+
+namespace {
+
+constexpr int kWidth = 497;
+constexpr int kHeight = 360;
+constexpr int kPageHeight = 315;
+
+QLabel* NewText(QWidget* parent, const char* objectName, const QRect& box, bool bold,
+                const QString& text) {
+    QLabel* label =
+        NewLabel(parent, objectName, PixelFont(parent->font(), WizardPageArea::kFontPixels, bold),
+                 Qt::black);
+    label->setGeometry(box);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(text);
+    return label;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* objectName, const QString& caption,
+                       const QRect& box) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setGeometry(box);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+TUninstallForm::TUninstallForm(UninstallEngine& engine, Prompts& prompts, QWidget* parent)
+    : QWidget(parent), engine_(engine), prompts_(prompts) {
+    using WizardPageArea::FileText;
+    const QString caption = FileText(engine_.Formatted(3));
+    setWindowTitle(caption);
+    setFixedSize(kWidth, kHeight);
+    move(323, 235);
+    setFont(PixelFont(font(), WizardPageArea::kFontPixels, false));
+
+    const QImage picture = LoadPicture(PictureName::UninstallHeader);
+    auto* pictureLabel = new QLabel(this);
+    pictureLabel->setPixmap(QPixmap::fromImage(picture));
+    pictureLabel->setGeometry(10, 2, picture.width(), picture.height());
+    NewText(this, "heading", QRect(64, 8, 420, 16), true, FileText(engine_.Text(2)));
+    NewText(this, "subheading", QRect(64, 24, 300, 32), false, caption);
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(0, 58, kWidth, 3);
+    NewText(this, "explanation", QRect(56, 80, 400, 48), false, FileText(engine_.Formatted(4)));
+
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("progressBar"));
+    progressBar_->setGeometry(24, 160, 457, 17);
+    progressBar_->setTextVisible(false);
+    progressBar_->setValue(0);
+
+    QLabel* foot =
+        NewText(this, "footLabel", QRect(3, 317, 270, 14), true, FileText(engine_.FootText()));
+    foot->setWordWrap(false);
+
+    removeButton_ =
+        NewButton(this, "removeButton", FileText(engine_.Text(5)), QRect(280, 328, 73, 25));
+    cancelButton_ =
+        NewButton(this, "cancelButton", FileText(engine_.Text(1)), QRect(408, 328, 72, 25));
+    connect(removeButton_, &QPushButton::clicked, this, &TUninstallForm::Remove);
+    connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TUninstallForm::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    WizardPageArea::Paint(painter, kWidth, kPageHeight);
+}
+
+void TUninstallForm::Remove() {
+    removeButton_->setEnabled(false);
+    cancelButton_->setEnabled(false);
+    removing_ = true;
+    ProgressBinding progress(*progressBar_, nullptr);
+    engine_.Remove(progress);
+    removing_ = false;
+    hide();
+    prompts_.Information(TextAsUtf8(engine_.Formatted(6)));
+    close();
+}
+
+// The removal run lets the window repaint; a close request then must not end it halfway.
+void TUninstallForm::closeEvent(QCloseEvent* event) {
+    if (removing_)
+        event->ignore();
+    else
+        event->accept();
+}
+
+} // namespace kelto
