@@ -1,6 +1,6 @@
 #include "setup/LinkLabel.h"
 
-#include "platform/ui/WizardPageArea.h"
+#include "platform/ui/InstallerLook.h"
 
 #include <QMouseEvent>
 
@@ -14,7 +14,7 @@ LinkLabel::LinkLabel(QWidget* parent, std::function<void()> open)
 
 void LinkLabel::SetLook(const QColor& colour, bool underline) {
     QFont face(QStringLiteral("Tahoma"));
-    face.setPixelSize(WizardPageArea::kFontPixels);
+    face.setPixelSize(InstallerLook::kFontPixels);
     face.setBold(true);
     face.setUnderline(underline);
     setFont(face);

@@ -1,6 +1,6 @@
 #include "setup/ProgressBinding.h"
 
-#include "platform/ui/WizardPageArea.h"
+#include "platform/ui/InstallerLook.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -12,7 +12,7 @@ ProgressBinding::ProgressBinding(QProgressBar& bar, QLabel* status) : bar_(bar),
 
 void ProgressBinding::SetStatus(const std::string& text) {
     if (status_ != nullptr)
-        status_->setText(WizardPageArea::FileText(text));
+        status_->setText(InstallerLook::FileText(text));
 }
 
 void ProgressBinding::SetMaximum(int maximum) {

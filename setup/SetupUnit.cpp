@@ -2,9 +2,8 @@
 
 #include "platform/core/Prompts.h"
 #include "platform/core/Utf8Text.h"
+#include "platform/ui/InstallerLook.h"
 #include "platform/ui/Pictures.h"
-#include "platform/ui/WindowParts.h"
-#include "platform/ui/WizardPageArea.h"
 #include "resources/PictureNames.h"
 #include "setup/InstallEngine.h"
 #include "setup/LinkLabel.h"
@@ -26,6 +25,9 @@ namespace kelto {
 
 namespace {
 
+using InstallerLook::NewPicture;
+using InstallerLook::NewText;
+
 constexpr int kWidth = 497;
 constexpr int kHeight = 366;
 constexpr int kPageHeight = 314;
@@ -43,47 +45,21 @@ QWidget* NewPage(QWidget* parent, const char* objectName) {
     return page;
 }
 
-// A label that wraps its text within the given box.
-QLabel* NewText(QWidget* page, const char* objectName, const QRect& box, bool bold) {
-    QLabel* label = NewLabel(page, objectName,
-                             PixelFont(page->font(), WizardPageArea::kFontPixels, bold), Qt::black);
-    label->setGeometry(box);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-void AddPicture(QWidget* page, const QImage& image, int left, int top) {
-    auto* picture = new QLabel(page);
-    picture->setPixmap(QPixmap::fromImage(image));
-    picture->setGeometry(left, top, image.width(), image.height());
-}
-
 // The header of the licence, destination and progress pages: picture, heading, subheading and
 // the line under them.
 void AddHeader(QWidget* page, std::string_view picture, QLabel*& heading, const char* headingName,
                QLabel*& subheading, const char* subheadingName) {
-    AddPicture(page, LoadPicture(picture), 10, 2);
+    NewPicture(page, LoadPicture(picture), 10, 2);
     heading = NewText(page, headingName, QRect(64, 8, 420, 16), true);
     subheading = NewText(page, subheadingName, QRect(64, 24, 420, 30), false);
-    auto* line = new QFrame(page);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(0, 55, kWidth, 3);
-}
-
-QPushButton* NewButton(QWidget* parent, const char* objectName, const QString& caption,
-                       const QRect& box) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setGeometry(box);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
+    InstallerLook::NewSeparator(page, 56, kWidth);
 }
 
 QPushButton* NewFootButton(QWidget* parent, const char* objectName, const char* caption, int left) {
-    return NewButton(parent, objectName, QString::fromLatin1(caption),
-                     QRect(left, kButtonTop, kButtonWidth, kButtonHeight));
+    QPushButton* button = InstallerLook::NewButton(
+        parent, objectName, QRect(left, kButtonTop, kButtonWidth, kButtonHeight));
+    button->setText(QString::fromLatin1(caption));
+    return button;
 }
 
 } // namespace
@@ -92,18 +68,16 @@ TSetupForm::TSetupForm(InstallEngine& engine, SystemServices services, Prompts& 
                        QWidget* parent)
     : QWidget(parent), engine_(engine), services_(std::move(services)), prompts_(prompts),
       languages_(engine.Languages()) {
-    setWindowTitle(WizardPageArea::FileText(engine_.WindowName()));
-    setFixedSize(kWidth, kHeight);
-    move(301, 234);
-    setFont(PixelFont(font(), WizardPageArea::kFontPixels, false));
+    setWindowTitle(InstallerLook::FileText(engine_.WindowName()));
+    InstallerLook::SetUpWindow(*this, QSize(kWidth, kHeight), QPoint(301, 234));
 
     // The side picture lies beside the installer; without it the band stays empty.
     const QImage sideBand(
         QFile::decodeName(QByteArray::fromStdString(engine_.InstallerFolder() + "setup.bmp")));
 
     QWidget* language = NewPage(this, "languagePage");
-    AddPicture(language, sideBand, 0, 0);
-    AddPicture(language, LoadPicture(PictureName::SetupLanguageHeader), 175, 2);
+    NewPicture(language, sideBand, 0, 0);
+    NewPicture(language, LoadPicture(PictureName::SetupLanguageHeader), 175, 2);
     NewText(language, "languageHeading", QRect(224, 8, 265, 40), true)
         ->setText(QStringLiteral("Please select a Language"));
     languageList_ = new QListWidget(language);
@@ -115,8 +89,8 @@ TSetupForm::TSetupForm(InstallEngine& engine, SystemServices services, Prompts& 
         ->setText(QStringLiteral("Click Next to continue."));
 
     QWidget* welcome = NewPage(this, "welcomePage");
-    AddPicture(welcome, sideBand, 0, 0);
-    AddPicture(welcome, LoadPicture(PictureName::SetupWelcomeHeader), 175, 2);
+    NewPicture(welcome, sideBand, 0, 0);
+    NewPicture(welcome, LoadPicture(PictureName::SetupWelcomeHeader), 175, 2);
     welcomeHeading_ = NewText(welcome, "welcomeHeading", QRect(224, 8, 265, 48), true);
     welcomeTexts_[0] = NewText(welcome, "welcomeText1", QRect(kSideTextLeft, 64, 313, 40), false);
     welcomeTexts_[1] = NewText(welcome, "welcomeText2", QRect(kSideTextLeft, 104, 313, 72), false);
@@ -137,8 +111,8 @@ TSetupForm::TSetupForm(InstallEngine& engine, SystemServices services, Prompts& 
     folderBox_ = new QLineEdit(destinationGroup_);
     folderBox_->setObjectName(QStringLiteral("folderBox"));
     folderBox_->setGeometry(16, 24, 273, 20);
-    browseButton_ = NewButton(destinationGroup_, "browseButton", QString(),
-                              QRect(304, 21, kButtonWidth, kButtonHeight));
+    browseButton_ = InstallerLook::NewButton(destinationGroup_, "browseButton",
+                                             QRect(304, 21, kButtonWidth, kButtonHeight));
     connect(browseButton_, &QPushButton::clicked, this, &TSetupForm::Browse);
 
     QWidget* progress = NewPage(this, "progressPage");
@@ -153,17 +127,21 @@ TSetupForm::TSetupForm(InstallEngine& engine, SystemServices services, Prompts& 
     progressBar_->setValue(0);
 
     QWidget* finish = NewPage(this, "finishPage");
-    AddPicture(finish, sideBand, 0, 0);
-    AddPicture(finish, LoadPicture(PictureName::SetupFinishHeader), 175, 2);
+    NewPicture(finish, sideBand, 0, 0);
+    NewPicture(finish, LoadPicture(PictureName::SetupFinishHeader), 175, 2);
     finishHeading_ = NewText(finish, "finishHeading", QRect(224, 8, 265, 40), true);
     finishTexts_[0] = NewText(finish, "finishText1", QRect(176, 56, 305, 184), false);
     finishTexts_[1] = NewText(finish, "finishText2", QRect(176, 248, 305, 60), false);
 
     pages_ = {language, welcome, licence, destination, progress, finish};
 
-    linkLabel_ = new LinkLabel(this, [this] { services_.Open(engine_.Site()); });
+    linkLabel_ = new LinkLabel(this, [this] {
+        // A script without a site has a link label that leads nowhere.
+        if (!engine_.Site().empty())
+            services_.Open(engine_.Site());
+    });
     linkLabel_->setObjectName(QStringLiteral("linkLabel"));
-    linkLabel_->setText(WizardPageArea::FileText(engine_.LinkText()));
+    linkLabel_->setText(InstallerLook::FileText(engine_.LinkText()));
     linkLabel_->move(3, 317);
     linkLabel_->adjustSize();
 
@@ -180,15 +158,15 @@ TSetupForm::TSetupForm(InstallEngine& engine, SystemServices services, Prompts& 
 
 void TSetupForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    WizardPageArea::Paint(painter, kWidth, kPageHeight);
+    InstallerLook::Paint(painter, kWidth, kPageHeight);
 }
 
 QString TSetupForm::Text(int key) const {
-    return WizardPageArea::FileText(engine_.Text(key));
+    return InstallerLook::FileText(engine_.Text(key));
 }
 
 QString TSetupForm::Formatted(int key) const {
-    return WizardPageArea::FileText(engine_.Formatted(key));
+    return InstallerLook::FileText(engine_.Formatted(key));
 }
 
 void TSetupForm::ShowPage(SetupPage page) {

@@ -4,8 +4,8 @@
 #include "common/SystemServices.h"
 #include "platform/core/OwnExecutable.h"
 #include "platform/ui/GuardedApplication.h"
+#include "platform/ui/InstallerLook.h"
 #include "platform/ui/QtPrompts.h"
-#include "platform/ui/WizardPageArea.h"
 #include "setup/InstallEngine.h"
 #include "setup/SetupArguments.h"
 #include "setup/SetupUnit.h"
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     const SystemServices services = SystemServices::Real();
     InstallEngine engine(folder, services);
     // Message boxes carry the window's caption.
-    QGuiApplication::setApplicationDisplayName(WizardPageArea::FileText(engine.WindowName()));
+    QGuiApplication::setApplicationDisplayName(InstallerLook::FileText(engine.WindowName()));
     TSetupForm form(engine, services, prompts);
     form.show();
     return application.exec();

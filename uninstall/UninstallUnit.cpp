@@ -2,15 +2,13 @@
 
 #include "platform/core/Prompts.h"
 #include "platform/core/Utf8Text.h"
+#include "platform/ui/InstallerLook.h"
 #include "platform/ui/Pictures.h"
-#include "platform/ui/WindowParts.h"
-#include "platform/ui/WizardPageArea.h"
 #include "resources/PictureNames.h"
 #include "setup/ProgressBinding.h"
 #include "uninstall/UninstallEngine.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -26,22 +24,15 @@ constexpr int kPageHeight = 315;
 
 QLabel* NewText(QWidget* parent, const char* objectName, const QRect& box, bool bold,
                 const QString& text) {
-    QLabel* label =
-        NewLabel(parent, objectName, PixelFont(parent->font(), WizardPageArea::kFontPixels, bold),
-                 Qt::black);
-    label->setGeometry(box);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label = InstallerLook::NewText(parent, objectName, box, bold);
     label->setText(text);
     return label;
 }
 
 QPushButton* NewButton(QWidget* parent, const char* objectName, const QString& caption,
                        const QRect& box) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setGeometry(box);
-    button->setCursor(Qt::PointingHandCursor);
+    QPushButton* button = InstallerLook::NewButton(parent, objectName, box);
+    button->setText(caption);
     return button;
 }
 
@@ -49,23 +40,15 @@ QPushButton* NewButton(QWidget* parent, const char* objectName, const QString& c
 
 TUninstallForm::TUninstallForm(UninstallEngine& engine, Prompts& prompts, QWidget* parent)
     : QWidget(parent), engine_(engine), prompts_(prompts) {
-    using WizardPageArea::FileText;
+    using InstallerLook::FileText;
     const QString caption = FileText(engine_.Formatted(3));
     setWindowTitle(caption);
-    setFixedSize(kWidth, kHeight);
-    move(323, 235);
-    setFont(PixelFont(font(), WizardPageArea::kFontPixels, false));
+    InstallerLook::SetUpWindow(*this, QSize(kWidth, kHeight), QPoint(323, 235));
 
-    const QImage picture = LoadPicture(PictureName::UninstallHeader);
-    auto* pictureLabel = new QLabel(this);
-    pictureLabel->setPixmap(QPixmap::fromImage(picture));
-    pictureLabel->setGeometry(10, 2, picture.width(), picture.height());
+    InstallerLook::NewPicture(this, LoadPicture(PictureName::UninstallHeader), 10, 2);
     NewText(this, "heading", QRect(64, 8, 420, 16), true, FileText(engine_.Text(2)));
     NewText(this, "subheading", QRect(64, 24, 300, 32), false, caption);
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(0, 58, kWidth, 3);
+    InstallerLook::NewSeparator(this, 59, kWidth);
     NewText(this, "explanation", QRect(56, 80, 400, 48), false, FileText(engine_.Formatted(4)));
 
     progressBar_ = new QProgressBar(this);
@@ -88,7 +71,7 @@ TUninstallForm::TUninstallForm(UninstallEngine& engine, Prompts& prompts, QWidge
 
 void TUninstallForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    WizardPageArea::Paint(painter, kWidth, kPageHeight);
+    InstallerLook::Paint(painter, kWidth, kPageHeight);
 }
 
 void TUninstallForm::Remove() {

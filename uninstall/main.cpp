@@ -4,8 +4,8 @@
 #include "common/SystemServices.h"
 #include "platform/core/OwnExecutable.h"
 #include "platform/ui/GuardedApplication.h"
+#include "platform/ui/InstallerLook.h"
 #include "platform/ui/QtPrompts.h"
-#include "platform/ui/WizardPageArea.h"
 #include "uninstall/Unattended.h"
 #include "uninstall/UninstallEngine.h"
 #include "uninstall/UninstallUnit.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     GuardedApplication application(argc, argv, prompts);
     UninstallEngine engine(folder, executable, SystemServices::Real());
     // The closing message carries the window's caption.
-    QGuiApplication::setApplicationDisplayName(WizardPageArea::FileText(engine.Formatted(3)));
+    QGuiApplication::setApplicationDisplayName(InstallerLook::FileText(engine.Formatted(3)));
     TUninstallForm form(engine, prompts);
     form.show();
     return application.exec();

@@ -1,7 +1,7 @@
 #include "setup/SetupUnit.h"
 
 #include "platform/core/ScriptedPrompts.h"
-#include "platform/ui/WizardPageArea.h"
+#include "platform/ui/InstallerLook.h"
 #include "setup/InstallEngine.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TemporaryFolder.h"
@@ -224,7 +224,7 @@ TEST_F(SetupUnitTest, LabelsAreElevenPixelsHighAndHeadingsBold) {
     Next();
     for (const char* name : {"licenceHeading", "licenceSubheading", "licenceText"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Find<QLabel>(name)->font().pixelSize(), WizardPageArea::kFontPixels);
+        EXPECT_EQ(Find<QLabel>(name)->font().pixelSize(), InstallerLook::kFontPixels);
     }
     EXPECT_TRUE(Find<QLabel>("licenceHeading")->font().bold());
     EXPECT_FALSE(Find<QLabel>("licenceSubheading")->font().bold());
@@ -437,6 +437,14 @@ TEST_F(SetupUnitTest, TheLinkChangesColourUnderTheMouseAndOpensTheSite) {
 
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(system.opened, std::vector<std::string>{"https://example.org/kelto"});
+}
+
+TEST_F(SetupUnitTest, ALinkWithoutASiteOpensNothing) {
+    std::string script = Script(false);
+    script.replace(script.find("site=https://example.org/kelto"), 30, "site=");
+    Write("setup.ini", script);
+    QTest::mouseClick(Find<QLabel>("linkLabel"), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(system.opened.empty());
 }
 
 TEST_F(SetupUnitTest, TheSideBandShowsTheInstallersPicture) {

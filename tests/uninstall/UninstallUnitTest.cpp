@@ -3,7 +3,7 @@
 #include "common/FileRegistry.h"
 #include "common/SpecialFolders.h"
 #include "platform/core/ScriptedPrompts.h"
-#include "platform/ui/WizardPageArea.h"
+#include "platform/ui/InstallerLook.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TemporaryFolder.h"
 #include "uninstall/UninstallEngine.h"
@@ -114,7 +114,7 @@ TEST_F(UninstallUnitTest, TheWindowShowsTheTextsOfTheLog) {
     for (const char* name : {"heading", "footLabel"})
         EXPECT_TRUE(Find<QLabel>(name)->font().bold()) << name;
     for (const char* name : {"heading", "subheading", "explanation", "footLabel"})
-        EXPECT_EQ(Find<QLabel>(name)->font().pixelSize(), WizardPageArea::kFontPixels) << name;
+        EXPECT_EQ(Find<QLabel>(name)->font().pixelSize(), InstallerLook::kFontPixels) << name;
     for (const char* name : {"removeButton", "cancelButton"})
         EXPECT_EQ(Find<QPushButton>(name)->cursor().shape(), Qt::PointingHandCursor) << name;
 }
