@@ -5,7 +5,8 @@
 namespace kelto {
 
 // Whether a path may be given to an operation that walks a whole folder tree: absolute and not
-// the root. An empty or relative path would address wherever the program happens to run.
+// the root, however written. An empty or relative path would address wherever the program
+// happens to run.
 bool IsTreePath(const std::string& path);
 
 // Copies source over target through a temporary file beside target that is renamed into place,

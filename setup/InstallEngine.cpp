@@ -268,8 +268,8 @@ bool InstallEngine::Install(std::string_view destinationBoxText, InstallProgress
     for (int i = 1; i <= others; ++i) {
         const std::string file = ExpandMacros(item("oth", i, "file"));
         const std::string target = ExpandMacros(item("oth", i, "dest"));
-        progress.SetPosition(i);
         status(FormatText(Text(20), LastComponent(target)));
+        progress.SetPosition(i);
         ForceFolders(FolderPart(target));
         std::error_code error;
         const bool existed = !target.empty() && fs::exists(fs::symlink_status(target, error));

@@ -241,7 +241,7 @@ TEST_F(InstallEngineTest, TheRunShowsItsStepsInOrder) {
         progress.Events,
         (std::vector<std::string>{
             "maximum 3", "step", "status Copying a.txt", "step", "status Copying b.txt", "step",
-            "status Copying c.txt", "position 0", "maximum 1", "position 1", "status Copying x.so",
+            "status Copying c.txt", "position 0", "maximum 1", "status Copying x.so", "position 1",
             "status Registering x.so", "position 0", "status Files are in place",
             "status Writing settings", "status Please Wait!..", "status Making shortcuts"}));
     EXPECT_GE(progress.Repaints, 3);
