@@ -20,6 +20,12 @@ bool IsTreePath(const std::string& path) {
     return error || !real.relative_path().empty();
 }
 
+std::string WithoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
 bool CopyFileReplacing(const std::string& source, const std::string& target) {
     std::error_code error;
     if (!fs::is_regular_file(source, error))

@@ -9,6 +9,9 @@ namespace kelto {
 // happens to run.
 bool IsTreePath(const std::string& path);
 
+// The path without the "/" at its end; the root stays "/".
+std::string WithoutTrailingSlashes(std::string path);
+
 // Copies source over target through a temporary file beside target that is renamed into place,
 // keeping source's permissions. False when nothing was copied; target is then as it was.
 bool CopyFileReplacing(const std::string& source, const std::string& target);

@@ -6,6 +6,7 @@
 #include "common/LanguageText.h"
 #include "common/Process.h"
 #include "common/UninstallKeyName.h"
+#include "platform/core/AnsiCase.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/PlainFileName.h"
 
@@ -26,23 +27,13 @@ constexpr std::string_view kUninstallerName = "Uninstall";
 // deletes a harmless file instead of the one the user had.
 constexpr std::string_view kPlaceholderName = "dorvask.tmp";
 
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
-std::string AsciiLowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
-    return lower;
-}
-
 // Every occurrence of macro, in any letter case, replaced by value; the inserted value is not
 // searched again.
 void ReplaceMacro(std::string& text, std::string_view macro, std::string_view value) {
-    const std::string lowerMacro = AsciiLowerCase(macro);
+    const std::string lowerMacro = AnsiLowerCase(macro);
     std::string result;
     std::size_t done = 0;
-    const std::string lower = AsciiLowerCase(text);
+    const std::string lower = AnsiLowerCase(text);
     for (std::size_t at = lower.find(lowerMacro); at != std::string::npos;
          at = lower.find(lowerMacro, done)) {
         result.append(text, done, at - done);
@@ -130,7 +121,7 @@ std::vector<std::string> InstallEngine::Languages() const {
     for (const auto& entry : SortedEntries(installerFolder_)) {
         std::error_code error;
         const std::string name = entry.path().filename().string();
-        if (name.size() > 4 && AsciiLowerCase(name.substr(name.size() - 4)) == ".lng" &&
+        if (name.size() > 4 && AnsiLowerCase(name.substr(name.size() - 4)) == ".lng" &&
             entry.is_regular_file(error))
             names.push_back(name.substr(0, name.size() - 4));
     }
@@ -206,9 +197,7 @@ std::string InstallEngine::LicenceText() const {
 }
 
 std::optional<std::string> InstallEngine::UsableDestination(std::string_view boxText) {
-    std::string folder(boxText);
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
+    std::string folder = WithoutTrailingSlashes(std::string(boxText));
     if (!IsTreePath(folder))
         return std::nullopt;
     return folder;
@@ -468,7 +457,7 @@ void InstallEngine::DeleteItem(const std::string& path, bool isFolder) const {
 }
 
 std::string InstallEngine::ShortcutPath(const std::string& linkFile) {
-    if (linkFile.size() > 4 && AsciiLowerCase(linkFile.substr(linkFile.size() - 4)) == ".lnk")
+    if (linkFile.size() > 4 && AnsiLowerCase(linkFile.substr(linkFile.size() - 4)) == ".lnk")
         return linkFile.substr(0, linkFile.size() - 4) + ".desktop";
     return linkFile;
 }
