@@ -165,6 +165,9 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key) const {
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    for (const std::string_view text : {section, key, value})
+        if (text.find_first_of("\r\n") != std::string_view::npos)
+            return false;
     std::vector<Line> lines = Load();
     // New lines end as the file's first line does; a new file's end in "\n".
     const std::string end = lines.empty() || lines.front().End.empty() ? "\n" : lines.front().End;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace kelto {
 
@@ -201,6 +202,28 @@ std::optional<std::string> InstallEngine::UsableDestination(std::string_view box
     if (!IsTreePath(folder))
         return std::nullopt;
     return folder;
+}
+
+std::vector<std::string> InstallEngine::FilesInTheWay(std::string_view destinationBoxText) const {
+    std::vector<std::string> files;
+    const std::optional<std::string> destination = UsableDestination(destinationBoxText);
+    const std::string source = ExpandMacros(Script().ReadString(kScriptSection, "src"));
+    if (!destination || !IsTreePath(source) || Contains(source, *destination))
+        return files;
+    // The tree's files in the order the run moves them, each at its place in the destination.
+    std::function<void(const std::string&, const std::string&)> walk = [&](const std::string& from,
+                                                                           const std::string& to) {
+        for (const auto& entry : SortedEntries(from)) {
+            const std::string name = entry.path().filename().string();
+            std::error_code error;
+            if (IsRealFolder(entry))
+                walk(from + "/" + name, to + "/" + name);
+            else if (fs::exists(fs::symlink_status(to + "/" + name, error)))
+                files.push_back(to + "/" + name);
+        }
+    };
+    walk(source, *destination);
+    return files;
 }
 
 bool InstallEngine::Install(std::string_view destinationBoxText, InstallProgress& progress) {

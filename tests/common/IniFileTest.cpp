@@ -135,6 +135,16 @@ TEST(IniFileWriteTest, EveryWriteGoesThroughSoAnotherWritersChangesStay) {
     EXPECT_EQ(folder.Read("a.ini"), "[s]\na=1\nb=2\nc=3\n");
 }
 
+TEST(IniFileWriteTest, ALineBreakIsNeverWrittenSoNoSecondLineReadsAsAnotherKey) {
+    TemporaryFolder folder;
+    IniFile ini(folder.File("log.ini"));
+    ASSERT_TRUE(ini.WriteString("files", "count", "0"));
+    EXPECT_FALSE(ini.WriteString("files", "1", "/dest/a\n1=/home/ann/notes.txt"));
+    EXPECT_FALSE(ini.WriteString("files", "2\r", "/dest/b"));
+    EXPECT_FALSE(ini.WriteString("new\nsection", "1", "/dest/c"));
+    EXPECT_EQ(folder.Read("log.ini"), "[files]\ncount=0\n");
+}
+
 TEST(IniFileWriteTest, AFileThatCannotBeWrittenIsReportedAndNothingAppears) {
     TemporaryFolder folder;
     IniFile ini(folder.File("missing/a.ini"));
