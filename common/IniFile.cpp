@@ -24,8 +24,11 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && AnsiLowerCase(a) == AnsiLowerCase(b);
 }
 
-// The section a line opens, if it is a section line.
+// The section a line opens, if it is a section line. A text editor may have put a UTF-8 byte
+// order mark before the first section.
 bool SectionOf(std::string_view line, std::string_view& name) {
+    if (line.starts_with("\xEF\xBB\xBF"))
+        line.remove_prefix(3);
     line = Trimmed(line);
     if (line.empty() || line.front() != '[')
         return false;

@@ -49,6 +49,15 @@ TEST(IniFileReadTest, SectionsAndKeysMatchInAnyCaseAndValuesLoseBlanksAndQuotes)
         EXPECT_EQ(ini.ReadString(c.section, c.key), c.value) << c.section << " " << c.key;
 }
 
+TEST(IniFileReadTest, AByteOrderMarkBeforeTheFirstSectionIsSkippedAndKept) {
+    TemporaryFolder folder;
+    folder.Write("Russian.lng", "\xEF\xBB\xBF[language]\r\n1=< Назад\r\n");
+    IniFile ini(folder.File("Russian.lng"));
+    EXPECT_EQ(ini.ReadString("language", "1"), "< Назад");
+    ASSERT_TRUE(ini.WriteString("Language", "2", "Далее >"));
+    EXPECT_EQ(folder.Read("Russian.lng"), "\xEF\xBB\xBF[language]\r\n1=< Назад\r\n2=Далее >\r\n");
+}
+
 TEST(IniFileReadTest, AValueReadsAsAtMost2047BytesAndAMissingFileAsEmpty) {
     TemporaryFolder folder;
     folder.Write("a.ini", "[s]\nlong=" + std::string(3000, 'x') + "\n");
