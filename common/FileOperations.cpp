@@ -10,7 +10,20 @@ namespace kelto {
 namespace fs = std::filesystem;
 
 bool IsTreePath(const std::string& path) {
-    return !path.empty() && path.front() == '/' && path.find_first_not_of('/') != std::string::npos;
+    if (path.empty() || path.front() != '/')
+        return false;
+    // "/." and "/tmp/.." name the root too, and so does a link to it.
+    if (fs::path(path).lexically_normal().relative_path().empty())
+        return false;
+    std::error_code error;
+    const fs::path real = fs::canonical(path, error);
+    return error || !real.relative_path().empty();
+}
+
+std::string WithoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
 }
 
 bool CopyFileReplacing(const std::string& source, const std::string& target) {

@@ -5,8 +5,12 @@
 namespace kelto {
 
 // Whether a path may be given to an operation that walks a whole folder tree: absolute and not
-// the root. An empty or relative path would address wherever the program happens to run.
+// the root, however written. An empty or relative path would address wherever the program
+// happens to run.
 bool IsTreePath(const std::string& path);
+
+// The path without the "/" at its end; the root stays "/".
+std::string WithoutTrailingSlashes(std::string path);
 
 // Copies source over target through a temporary file beside target that is renamed into place,
 // keeping source's permissions. False when nothing was copied; target is then as it was.

@@ -24,8 +24,11 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && AnsiLowerCase(a) == AnsiLowerCase(b);
 }
 
-// The section a line opens, if it is a section line.
+// The section a line opens, if it is a section line. A text editor may have put a UTF-8 byte
+// order mark before the first section.
 bool SectionOf(std::string_view line, std::string_view& name) {
+    if (line.starts_with("\xEF\xBB\xBF"))
+        line.remove_prefix(3);
     line = Trimmed(line);
     if (line.empty() || line.front() != '[')
         return false;
@@ -165,6 +168,9 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key) const {
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    for (const std::string_view text : {section, key, value})
+        if (text.find_first_of("\r\n") != std::string_view::npos)
+            return false;
     std::vector<Line> lines = Load();
     // New lines end as the file's first line does; a new file's end in "\n".
     const std::string end = lines.empty() || lines.front().End.empty() ? "\n" : lines.front().End;

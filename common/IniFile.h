@@ -25,7 +25,9 @@ public:
     int ReadInteger(std::string_view section, std::string_view key, int fallback = 0) const;
     bool ReadBool(std::string_view section, std::string_view key) const;
 
-    // False when the file could not be written; the file is then as it was.
+    // False when the file could not be written; the file is then as it was. A section, key or
+    // value with a line break is not written: its second line would read as a line of its own
+    // (a logged path cut at the break names another file).
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
     bool WriteInteger(std::string_view section, std::string_view key, int value);
     bool WriteBool(std::string_view section, std::string_view key, bool value);

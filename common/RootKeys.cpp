@@ -1,14 +1,14 @@
 #include "common/RootKeys.h"
 
-#include <algorithm>
+#include "platform/core/AnsiCase.h"
+
 #include <string>
 
 namespace kelto {
 
 std::string_view RootKeyName(std::string_view name) {
-    std::string upper(name);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+    // The names are ASCII, so the program's letter case compares them as ASCII does.
+    const std::string upper = AnsiUpperCase(name);
     for (const std::string_view root : kRootKeyNames)
         if (upper == root)
             return root;

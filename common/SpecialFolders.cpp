@@ -1,5 +1,6 @@
 #include "common/SpecialFolders.h"
 
+#include "common/FileOperations.h"
 #include "platform/core/AtomicFile.h"
 
 #include <cstdlib>
@@ -13,9 +14,7 @@ std::string AbsoluteFolder(const EnvironmentLookup& environment, std::string_vie
     std::optional<std::string> value = environment(name);
     if (!value || value->empty() || value->front() != '/')
         return {};
-    while (value->size() > 1 && value->back() == '/')
-        value->pop_back();
-    return *value;
+    return WithoutTrailingSlashes(*value);
 }
 
 std::string Below(const std::string& folder, std::string_view relative) {
@@ -48,19 +47,10 @@ std::string UserDirectory(const std::string& configHome, const std::string& home
             value.remove_suffix(1);
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
-        std::string folder;
-        if (value.starts_with("$HOME")) {
-            if (home.empty())
-                return {};
-            folder = home + std::string(value.substr(5));
-        } else if (value.starts_with("/")) {
-            folder = std::string(value);
-        } else {
-            return {};
-        }
-        while (folder.size() > 1 && folder.back() == '/')
-            folder.pop_back();
-        return folder;
+        if (value.starts_with("$HOME"))
+            return home.empty() ? std::string()
+                                : WithoutTrailingSlashes(home + std::string(value.substr(5)));
+        return value.starts_with("/") ? WithoutTrailingSlashes(std::string(value)) : std::string();
     }
     return {};
 }

@@ -6,11 +6,13 @@
 #include "common/LanguageText.h"
 #include "common/Process.h"
 #include "common/UninstallKeyName.h"
+#include "platform/core/AnsiCase.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/PlainFileName.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace kelto {
 
@@ -26,23 +28,13 @@ constexpr std::string_view kUninstallerName = "Uninstall";
 // deletes a harmless file instead of the one the user had.
 constexpr std::string_view kPlaceholderName = "dorvask.tmp";
 
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
-std::string AsciiLowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
-    return lower;
-}
-
 // Every occurrence of macro, in any letter case, replaced by value; the inserted value is not
 // searched again.
 void ReplaceMacro(std::string& text, std::string_view macro, std::string_view value) {
-    const std::string lowerMacro = AsciiLowerCase(macro);
+    const std::string lowerMacro = AnsiLowerCase(macro);
     std::string result;
     std::size_t done = 0;
-    const std::string lower = AsciiLowerCase(text);
+    const std::string lower = AnsiLowerCase(text);
     for (std::size_t at = lower.find(lowerMacro); at != std::string::npos;
          at = lower.find(lowerMacro, done)) {
         result.append(text, done, at - done);
@@ -130,7 +122,7 @@ std::vector<std::string> InstallEngine::Languages() const {
     for (const auto& entry : SortedEntries(installerFolder_)) {
         std::error_code error;
         const std::string name = entry.path().filename().string();
-        if (name.size() > 4 && AsciiLowerCase(name.substr(name.size() - 4)) == ".lng" &&
+        if (name.size() > 4 && AnsiLowerCase(name.substr(name.size() - 4)) == ".lng" &&
             entry.is_regular_file(error))
             names.push_back(name.substr(0, name.size() - 4));
     }
@@ -206,12 +198,32 @@ std::string InstallEngine::LicenceText() const {
 }
 
 std::optional<std::string> InstallEngine::UsableDestination(std::string_view boxText) {
-    std::string folder(boxText);
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
+    std::string folder = WithoutTrailingSlashes(std::string(boxText));
     if (!IsTreePath(folder))
         return std::nullopt;
     return folder;
+}
+
+std::vector<std::string> InstallEngine::FilesInTheWay(std::string_view destinationBoxText) const {
+    std::vector<std::string> files;
+    const std::optional<std::string> destination = UsableDestination(destinationBoxText);
+    const std::string source = ExpandMacros(Script().ReadString(kScriptSection, "src"));
+    if (!destination || !IsTreePath(source) || Contains(source, *destination))
+        return files;
+    // The tree's files in the order the run moves them, each at its place in the destination.
+    std::function<void(const std::string&, const std::string&)> walk = [&](const std::string& from,
+                                                                           const std::string& to) {
+        for (const auto& entry : SortedEntries(from)) {
+            const std::string name = entry.path().filename().string();
+            std::error_code error;
+            if (IsRealFolder(entry))
+                walk(from + "/" + name, to + "/" + name);
+            else if (fs::exists(fs::symlink_status(to + "/" + name, error)))
+                files.push_back(to + "/" + name);
+        }
+    };
+    walk(source, *destination);
+    return files;
 }
 
 bool InstallEngine::Install(std::string_view destinationBoxText, InstallProgress& progress) {
@@ -268,8 +280,8 @@ bool InstallEngine::Install(std::string_view destinationBoxText, InstallProgress
     for (int i = 1; i <= others; ++i) {
         const std::string file = ExpandMacros(item("oth", i, "file"));
         const std::string target = ExpandMacros(item("oth", i, "dest"));
-        progress.SetPosition(i);
         status(FormatText(Text(20), LastComponent(target)));
+        progress.SetPosition(i);
         ForceFolders(FolderPart(target));
         std::error_code error;
         const bool existed = !target.empty() && fs::exists(fs::symlink_status(target, error));
@@ -468,7 +480,7 @@ void InstallEngine::DeleteItem(const std::string& path, bool isFolder) const {
 }
 
 std::string InstallEngine::ShortcutPath(const std::string& linkFile) {
-    if (linkFile.size() > 4 && AsciiLowerCase(linkFile.substr(linkFile.size() - 4)) == ".lnk")
+    if (linkFile.size() > 4 && AnsiLowerCase(linkFile.substr(linkFile.size() - 4)) == ".lnk")
         return linkFile.substr(0, linkFile.size() - 4) + ".desktop";
     return linkFile;
 }

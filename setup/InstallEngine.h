@@ -61,6 +61,11 @@ public:
     // it names no folder the run could fill (empty, relative or the root).
     static std::optional<std::string> UsableDestination(std::string_view boxText);
 
+    // The files already in the destination that the run would replace with the program's own
+    // (a user's word lists and dictionary among them, when the program is installed again), so
+    // that the user is asked before the run.
+    std::vector<std::string> FilesInTheWay(std::string_view destinationBoxText) const;
+
     // The whole install run into the folder of the destination box. False, with nothing done,
     // when the box names no usable folder.
     bool Install(std::string_view destinationBoxText, InstallProgress& progress);

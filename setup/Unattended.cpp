@@ -10,7 +10,7 @@
 namespace kelto {
 
 int RunUnattendedSetup(const std::string& installerFolder, std::optional<std::string> language,
-                       std::optional<std::string> dest) {
+                       std::optional<std::string> dest, bool replace) {
     std::string folder = installerFolder;
     if (folder.empty() || folder.back() != '/')
         folder += '/';
@@ -34,6 +34,13 @@ int RunUnattendedSetup(const std::string& installerFolder, std::optional<std::st
         std::error_code error;
         const std::filesystem::path absolute = std::filesystem::absolute(*dest, error);
         destination = error ? *dest : absolute.string();
+    }
+    const std::vector<std::string> inTheWay = engine.FilesInTheWay(destination);
+    if (!replace && !inTheWay.empty()) {
+        std::cerr << "Setup: " << destination << " already holds " << inTheWay.size()
+                  << " files the install would replace, " << inTheWay.front()
+                  << " the first; nothing is changed. Give --replace to replace them.\n";
+        return 2;
     }
     PrintedProgress progress(std::cout);
     if (!engine.Install(destination, progress)) {

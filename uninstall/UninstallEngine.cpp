@@ -4,6 +4,7 @@
 #include "common/FileRegistry.h"
 #include "common/LanguageText.h"
 #include "common/UninstallKeyName.h"
+#include "platform/core/AnsiCase.h"
 
 #include <filesystem>
 
@@ -24,11 +25,7 @@ std::string LogPath(const std::string& folder) {
     if (fs::exists(exact, error))
         return exact;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::string name = it->path().filename().string();
-        for (char& c : name)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c + 32);
-        if (name == kLogName)
+        if (AnsiLowerCase(it->path().filename().string()) == kLogName)
             return it->path().string();
     }
     return exact;
@@ -132,9 +129,7 @@ void UninstallEngine::Remove(InstallProgress& progress) {
     // A running program may delete its own file on Linux; the folder goes when nothing else is
     // left in it.
     RemoveLoggedFile(executable_);
-    std::string folder = uninstallerFolder_;
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
+    const std::string folder = WithoutTrailingSlashes(uninstallerFolder_);
     if (IsTreePath(folder))
         RemoveEmptyFolder(folder);
 }

@@ -16,10 +16,16 @@ TEST(FileOperationsTest, OnlyAnAbsolutePathBelowTheRootMayBeWalked) {
     const struct {
         const char* path;
         bool walked;
-    } cases[] = {{"", false},    {"/", false}, {"//", false},   {"Kelto", false},
-                 {"./x", false}, {"/a", true}, {"/a/b/", true}, {"//a", true}};
+    } cases[] = {{"", false},    {"/", false},    {"//", false},      {"Kelto", false},
+                 {"./x", false}, {"/.", false},   {"/tmp/..", false}, {"/./", false},
+                 {"/a", true},   {"/a/b/", true}, {"//a", true}};
     for (const auto& c : cases)
         EXPECT_EQ(IsTreePath(c.path), c.walked) << c.path;
+    TemporaryFolder folder;
+    fs::create_directory_symlink("/", folder.File("root"));
+    EXPECT_FALSE(IsTreePath(folder.File("root")));
+    EXPECT_FALSE(IsTreePath(folder.File("root/")));
+    EXPECT_TRUE(IsTreePath(folder.Path()));
 }
 
 TEST(FileOperationsTest, ACopyReplacesTheTargetAndKeepsTheProgramsPermissions) {

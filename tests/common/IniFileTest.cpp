@@ -49,6 +49,15 @@ TEST(IniFileReadTest, SectionsAndKeysMatchInAnyCaseAndValuesLoseBlanksAndQuotes)
         EXPECT_EQ(ini.ReadString(c.section, c.key), c.value) << c.section << " " << c.key;
 }
 
+TEST(IniFileReadTest, AByteOrderMarkBeforeTheFirstSectionIsSkippedAndKept) {
+    TemporaryFolder folder;
+    folder.Write("Russian.lng", "\xEF\xBB\xBF[language]\r\n1=< Назад\r\n");
+    IniFile ini(folder.File("Russian.lng"));
+    EXPECT_EQ(ini.ReadString("language", "1"), "< Назад");
+    ASSERT_TRUE(ini.WriteString("Language", "2", "Далее >"));
+    EXPECT_EQ(folder.Read("Russian.lng"), "\xEF\xBB\xBF[language]\r\n1=< Назад\r\n2=Далее >\r\n");
+}
+
 TEST(IniFileReadTest, AValueReadsAsAtMost2047BytesAndAMissingFileAsEmpty) {
     TemporaryFolder folder;
     folder.Write("a.ini", "[s]\nlong=" + std::string(3000, 'x') + "\n");
@@ -133,6 +142,16 @@ TEST(IniFileWriteTest, EveryWriteGoesThroughSoAnotherWritersChangesStay) {
     ASSERT_TRUE(second.WriteString("s", "b", "2"));
     ASSERT_TRUE(first.WriteString("s", "c", "3"));
     EXPECT_EQ(folder.Read("a.ini"), "[s]\na=1\nb=2\nc=3\n");
+}
+
+TEST(IniFileWriteTest, ALineBreakIsNeverWrittenSoNoSecondLineReadsAsAnotherKey) {
+    TemporaryFolder folder;
+    IniFile ini(folder.File("log.ini"));
+    ASSERT_TRUE(ini.WriteString("files", "count", "0"));
+    EXPECT_FALSE(ini.WriteString("files", "1", "/dest/a\n1=/home/ann/notes.txt"));
+    EXPECT_FALSE(ini.WriteString("files", "2\r", "/dest/b"));
+    EXPECT_FALSE(ini.WriteString("new\nsection", "1", "/dest/c"));
+    EXPECT_EQ(folder.Read("log.ini"), "[files]\ncount=0\n");
 }
 
 TEST(IniFileWriteTest, AFileThatCannotBeWrittenIsReportedAndNothingAppears) {

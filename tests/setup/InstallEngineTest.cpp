@@ -237,13 +237,13 @@ TEST_F(InstallEngineTest, TheRunShowsItsStepsInOrder) {
     InstallEngine engine = Engine();
     engine.ConfirmLanguage("English");
     ASSERT_TRUE(engine.Install(Dest(), progress));
-    EXPECT_EQ(
-        progress.Events,
-        (std::vector<std::string>{
-            "maximum 3", "step", "status Copying a.txt", "step", "status Copying b.txt", "step",
-            "status Copying c.txt", "position 0", "maximum 1", "position 1", "status Copying x.so",
-            "status Registering x.so", "position 0", "status Files are in place",
-            "status Writing settings", "status Please Wait!..", "status Making shortcuts"}));
+    EXPECT_EQ(progress.Events,
+              (std::vector<std::string>{"maximum 3", "step", "status Copying a.txt", "step",
+                                        "status Copying b.txt", "step", "status Copying c.txt",
+                                        "position 0", "maximum 1", "status Copying x.so",
+                                        "position 1", "status Registering x.so", "position 0",
+                                        "status Files are in place", "status Writing settings",
+                                        "status Please Wait!..", "status Making shortcuts"}));
     EXPECT_GE(progress.Repaints, 3);
     EXPECT_EQ(Read(Dest() + "/lib/x.so"), "x");
     // No regsvr32 on the PATH: nothing to register; the program runs in its own folder.
@@ -300,6 +300,22 @@ TEST_F(InstallEngineTest, ADestinationThatNamesNoFolderIsRefusedBeforeAnythingHa
     EXPECT_FALSE(engine.Install("relative/Kelto", progress));
     EXPECT_FALSE(engine.Finished());
     EXPECT_TRUE(progress.Events.empty());
+    EXPECT_EQ(Read(folders.Installer() + "Kelto/a.txt"), "a");
+}
+
+TEST_F(InstallEngineTest, FilesTheRunWouldReplaceAreKnownBeforeItStarts) {
+    WriteTree();
+    WriteScript("src=%INSTALLER%Kelto\n");
+    InstallEngine engine = Engine();
+    EXPECT_EQ(engine.FilesInTheWay(Dest()), std::vector<std::string>{});
+    fs::create_directories(Dest() + "/sub/deeper");
+    folders.Root.Write("dest/Kelto/sub/deeper/c.txt", "the user's");
+    folders.Root.Write("dest/Kelto/a.txt", "the user's");
+    folders.Root.Write("dest/Kelto/mine.txt", "the user's");
+    EXPECT_EQ(engine.FilesInTheWay(Dest() + "/"),
+              (std::vector<std::string>{Dest() + "/a.txt", Dest() + "/sub/deeper/c.txt"}));
+    EXPECT_EQ(engine.FilesInTheWay(""), std::vector<std::string>{});
+    // Asking changes nothing.
     EXPECT_EQ(Read(folders.Installer() + "Kelto/a.txt"), "a");
 }
 

@@ -59,6 +59,23 @@ TEST_F(UnattendedSetupTest, TheGivenLanguageAndDestinationAreUsed) {
     EXPECT_FALSE(fs::exists(folder.File("home/share/Kelto-Russian")));
 }
 
+TEST_F(UnattendedSetupTest, FilesOfAnEarlierInstallAreReplacedOnlyWhenAskedTo) {
+    fs::create_directories(folder.File("home/share/Kelto-English/Data"));
+    folder.Write("home/share/Kelto-English/Data/Vocab.lst", "My list\r\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunUnattendedSetup(Installer(), "English", std::nullopt), 2);
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("1 files"), std::string::npos) << error;
+    EXPECT_NE(error.find("--replace"), std::string::npos) << error;
+    EXPECT_EQ(folder.Read("home/share/Kelto-English/Data/Vocab.lst"), "My list\r\n");
+    EXPECT_EQ(folder.Read("installer/Kelto/Kelto8"), "program");
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunUnattendedSetup(Installer(), "English", std::nullopt, true), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(folder.Read("home/share/Kelto-English/Data/Vocab.lst"), "");
+}
+
 TEST_F(UnattendedSetupTest, AMissingScriptAnUnknownLanguageOrAnUnusableDestinationDoNothing) {
     const struct {
         std::string folder;
