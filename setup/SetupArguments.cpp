@@ -14,6 +14,12 @@ ParseSetupArguments(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         if (argument == "--unattended")
             continue;
+        if (argument == "--replace") {
+            if (parsed.Replace)
+                return argument + " is given twice";
+            parsed.Replace = true;
+            continue;
+        }
         std::optional<std::string>* value = argument == "--language" ? &parsed.Language
                                             : argument == "--dest"   ? &parsed.Dest
                                                                      : nullptr;

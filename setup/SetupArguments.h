@@ -8,15 +8,17 @@
 namespace kelto {
 
 // The installer's command line: nothing for the wizard, or
-// --unattended [--language NAME] [--dest DIR] for the install run without a window.
+// --unattended [--language NAME] [--dest DIR] [--replace] for the install run without a window;
+// --replace lets it replace files already in the destination.
 struct SetupArguments {
     bool Unattended = false;
     std::optional<std::string> Language;
     std::optional<std::string> Dest;
+    bool Replace = false;
 };
 
 inline constexpr const char* kSetupUsage =
-    "usage: Setup [--unattended [--language NAME] [--dest DIR]]";
+    "usage: Setup [--unattended [--language NAME] [--dest DIR] [--replace]]";
 
 // The arguments after the program's name. Without --unattended they belong to the window
 // toolkit and are not examined; with it every argument must be one of the above, each once,

@@ -8,6 +8,7 @@
 #include "setup/InstallEngine.h"
 #include "setup/LinkLabel.h"
 #include "setup/ProgressBinding.h"
+#include "setup/ReplaceQuestion.h"
 #include "setup/RtfReader.h"
 
 #include <QCloseEvent>
@@ -272,9 +273,19 @@ void TSetupForm::RunInstall() {
     const std::string destination = QFile::encodeName(folderBox_->text()).toStdString();
     // A folder the run cannot fill (empty, relative or the root) keeps the user on the page to
     // correct it, instead of a finish page that tells of an installation that never happened.
-    if (!InstallEngine::UsableDestination(destination)) {
+    const std::optional<std::string> usable = InstallEngine::UsableDestination(destination);
+    if (!usable) {
         wizard_.StayOnDestination();
         prompts_.Beep();
+        folderBox_->setFocus();
+        return;
+    }
+    // Installing again over an earlier installation would replace its files, the user's word
+    // lists and dictionary among them: only when the user says so.
+    const std::vector<std::string> inTheWay = engine_.FilesInTheWay(destination);
+    if (!inTheWay.empty() &&
+        !prompts_.Question(ReplaceQuestion(engine_.LanguageName(), *usable, inTheWay))) {
+        wizard_.StayOnDestination();
         folderBox_->setFocus();
         return;
     }

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     const auto& arguments = std::get<SetupArguments>(parsed);
     // Before any window: a scripted install needs no screen.
     if (arguments.Unattended)
-        return RunUnattendedSetup(folder, arguments.Language, arguments.Dest);
+        return RunUnattendedSetup(folder, arguments.Language, arguments.Dest, arguments.Replace);
 
     QtPrompts prompts;
     GuardedApplication application(argc, argv, prompts);

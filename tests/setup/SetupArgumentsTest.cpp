@@ -14,6 +14,7 @@ TEST(SetupArgumentsTest, UnattendedRunsTakeTheirLanguageAndDestination) {
         bool unattended;
         std::optional<std::string> language;
         std::optional<std::string> dest;
+        bool replace = false;
     };
     const Case cases[] = {
         {{}, false, {}, {}},
@@ -22,6 +23,7 @@ TEST(SetupArgumentsTest, UnattendedRunsTakeTheirLanguageAndDestination) {
         {{"--unattended", "--language", "Russian"}, true, "Russian", {}},
         {{"--dest", "/opt/k", "--unattended"}, true, {}, "/opt/k"},
         {{"--unattended", "--language", "--dest"}, true, "--dest", {}},
+        {{"--unattended", "--replace", "--dest", "/opt/k"}, true, {}, "/opt/k", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -31,6 +33,7 @@ TEST(SetupArgumentsTest, UnattendedRunsTakeTheirLanguageAndDestination) {
         EXPECT_EQ(arguments.Unattended, c.unattended);
         EXPECT_EQ(arguments.Language, c.language);
         EXPECT_EQ(arguments.Dest, c.dest);
+        EXPECT_EQ(arguments.Replace, c.replace);
     }
 }
 
@@ -43,6 +46,8 @@ TEST(SetupArgumentsTest, AWrongUnattendedCommandLineIsAnError) {
         {{"--unattended", "--quiet"}, "unknown argument --quiet"},
         {{"--unattended", "--dest"}, "--dest needs a value"},
         {{"--unattended", "--language", "A", "--language", "B"}, "--language is given twice"},
+        {{"--unattended", "--replace", "--replace"}, "--replace is given twice"},
+        {{"--replace", "--unattended", "--replace=yes"}, "unknown argument --replace=yes"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseSetupArguments(c.arguments);

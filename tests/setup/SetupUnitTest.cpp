@@ -369,6 +369,32 @@ TEST_F(SetupUnitTest, AFolderTheRunCannotFillKeepsTheDestinationPage) {
     EXPECT_TRUE(Shows("licencePage"));
 }
 
+TEST_F(SetupUnitTest, FilesOfAnEarlierInstallationAreReplacedOnlyWhenTheUserSaysSo) {
+    const std::string dest = Temp() + "Kelto_English";
+    fs::create_directories(dest + "/Data");
+    std::ofstream(dest + "/Data/Vocab.ini") << "the user's settings";
+    Form();
+    ToDestination("English");
+    const std::string question =
+        "question: The folder " + dest +
+        " already holds files that the installation would replace (1):\n\n" + dest +
+        "/Data/Vocab.ini\n\nYour word lists and dictionary may be among them. Replace them?";
+
+    prompts.Answers = {false};
+    Next();
+    EXPECT_EQ(prompts.Asked, std::vector<std::string>{question});
+    EXPECT_TRUE(Shows("destinationPage"));
+    EXPECT_TRUE(Button("nextButton")->isEnabled());
+    EXPECT_EQ(folder.Read("tmp/Kelto_English/Data/Vocab.ini"), "the user's settings");
+    EXPECT_FALSE(fs::exists(dest + "/Kelto8"));
+    EXPECT_TRUE(fs::exists(Installer() + "src/Kelto8"));
+
+    prompts.Answers = {true};
+    Next();
+    EXPECT_TRUE(Shows("finishPage"));
+    EXPECT_EQ(folder.Read("tmp/Kelto_English/Data/Vocab.ini"), "settings");
+}
+
 TEST_F(SetupUnitTest, AClosingRequestDuringTheRunIsRefused) {
     TSetupForm& form = Form();
     ToDestination("English");
