@@ -295,7 +295,19 @@ void TSetupForm::RunInstall() {
     nextButton_->setEnabled(false);
     ShowPage(SetupPage::Progress);
     ProgressBinding progress(*progressBar_, statusLine_);
-    engine_.Install(destination, progress);
+    try {
+        engine_.Install(destination, progress);
+    } catch (...) {
+        // An error the run did not expect ends the run, not the wizard: the program's error
+        // guard tells it, and the user is back on the destination page with the buttons working,
+        // instead of in a window that refuses to close.
+        wizard_.StayOnDestination();
+        cancelButton_->setEnabled(true);
+        backButton_->setEnabled(true);
+        nextButton_->setEnabled(true);
+        ShowPage(SetupPage::Destination);
+        throw;
+    }
     FillFinishPage();
     cancelButton_->setText(Text(28));
     wizard_.RunFinished();

@@ -79,7 +79,15 @@ void TUninstallForm::Remove() {
     cancelButton_->setEnabled(false);
     removing_ = true;
     ProgressBinding progress(*progressBar_, nullptr);
-    engine_.Remove(progress);
+    try {
+        engine_.Remove(progress);
+    } catch (...) {
+        // An error the run did not expect ends the run: the program's error guard tells it, and
+        // the window can be closed again.
+        removing_ = false;
+        cancelButton_->setEnabled(true);
+        throw;
+    }
     removing_ = false;
     hide();
     prompts_.Information(TextAsUtf8(engine_.Formatted(6)));

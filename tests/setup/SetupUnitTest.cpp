@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 
 namespace kelto {
 namespace {
@@ -71,6 +72,7 @@ constexpr std::string_view kLicence =
 
 // Records what the window asks of the system: started programs, opened sites, restarts.
 struct RecordedSystem {
+    bool startFails = false;
     std::vector<std::string> started;
     std::vector<std::string> opened;
     int restarts = 0;
@@ -78,6 +80,8 @@ struct RecordedSystem {
     SystemServices Services() {
         SystemServices services;
         services.Start = [this](const std::vector<std::string>& words, const std::string&, bool) {
+            if (startFails)
+                throw std::runtime_error("cannot start");
             started.push_back(words.empty() ? std::string() : words.front());
             return true;
         };
@@ -408,6 +412,18 @@ TEST_F(SetupUnitTest, AClosingRequestDuringTheRunIsRefused) {
     EXPECT_TRUE(Shows("finishPage"));
     EXPECT_TRUE(prompts.Asked.empty());
     EXPECT_TRUE(fs::exists(Temp() + "Kelto_English/uninstall.ini"));
+}
+
+TEST_F(SetupUnitTest, AnErrorThatEndsTheRunLeavesAWizardThatCanBeClosed) {
+    system.startFails = true;
+    Form();
+    ToDestination("English");
+    EXPECT_THROW(Next(), std::runtime_error);
+    EXPECT_TRUE(Shows("destinationPage"));
+    for (const char* name : {"backButton", "nextButton", "cancelButton"})
+        EXPECT_TRUE(Button(name)->isEnabled()) << name;
+    prompts.Answers = {true};
+    EXPECT_TRUE(Form().close());
 }
 
 TEST_F(SetupUnitTest, ClosingAfterTheRunOffersTheRestartOnlyWhenTheScriptAsks) {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 
 namespace kelto {
 namespace {
@@ -58,10 +59,10 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    TUninstallForm& Form() {
+    TUninstallForm& Form(SystemServices services = {}) {
         if (!form) {
             engine = std::make_unique<UninstallEngine>(dest + "/", dest + "/Uninstall",
-                                                       SystemServices{}, folders);
+                                                       std::move(services), folders);
             form = std::make_unique<TUninstallForm>(*engine, prompts);
             form->show();
         }
@@ -145,6 +146,19 @@ TEST_F(UninstallUnitTest, RemoveTakesEverythingAwayAndShowsTheClosingText) {
     EXPECT_FALSE(Find<QPushButton>("removeButton")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("cancelButton")->isEnabled());
     EXPECT_EQ(Find<QProgressBar>("progressBar")->value(), 1);
+}
+
+TEST_F(UninstallUnitTest, AnErrorThatEndsTheRunLeavesAWindowThatCanBeClosed) {
+    Write(dest + "/uninstall.ini", "[oth]\r\ncount=1\r\n1=" + dest + "/Kelto8\r\n1dllocx=1\r\n");
+    SystemServices failing;
+    failing.FindProgram = [](const std::string&) -> std::string {
+        throw std::runtime_error("cannot search");
+    };
+    Form(failing);
+    EXPECT_THROW(Find<QPushButton>("removeButton")->click(), std::runtime_error);
+    EXPECT_TRUE(Find<QPushButton>("cancelButton")->isEnabled());
+    EXPECT_TRUE(Form().close());
+    EXPECT_TRUE(prompts.Asked.empty());
 }
 
 TEST_F(UninstallUnitTest, AFolderHoldingTheUsersFileStaysWithTheInstallationFolder) {
