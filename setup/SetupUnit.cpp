@@ -5,6 +5,7 @@
 #include "platform/ui/InstallerLook.h"
 #include "platform/ui/Pictures.h"
 #include "resources/PictureNames.h"
+#include "setup/BrowseStart.h"
 #include "setup/InstallEngine.h"
 #include "setup/LinkLabel.h"
 #include "setup/ProgressBinding.h"
@@ -343,7 +344,8 @@ void TSetupForm::Back() {
 
 void TSetupForm::Browse() {
     const std::optional<std::string> folder = prompts_.ChooseFolder(
-        Text(17).toStdString(), QFile::encodeName(folderBox_->text()).toStdString());
+        Text(17).toStdString(),
+        BrowseStartFolder(QFile::encodeName(folderBox_->text()).toStdString()));
     if (!folder)
         return;
     folderBox_->setText(QFile::decodeName(QByteArray::fromStdString(
