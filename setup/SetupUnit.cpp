@@ -85,8 +85,9 @@ TSetupForm::TSetupForm(InstallEngine& engine, SystemServices services, Prompts& 
     languageList_ = new QListWidget(language);
     languageList_->setObjectName(QStringLiteral("languageList"));
     languageList_->setGeometry(184, 64, 249, 217);
+    // The names are file names, which a distribution made on Windows spells in cp1251.
     for (const std::string& name : languages_)
-        languageList_->addItem(QFile::decodeName(QByteArray::fromStdString(name)));
+        languageList_->addItem(InstallerLook::FileText(name));
     NewText(language, "languageHint", QRect(184, 288, 249, 16), false)
         ->setText(QStringLiteral("Click Next to continue."));
 

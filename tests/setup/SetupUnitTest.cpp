@@ -195,6 +195,18 @@ TEST_F(SetupUnitTest, TheLanguagePageShowsTheLanguagesAndEnglishCaptions) {
     EXPECT_EQ(Button("cancelButton")->x(), 416);
 }
 
+TEST_F(SetupUnitTest, ALanguageFileNamedOnWindowsIsListedAndChosenByItsName) {
+    // "Русский.lng" in cp1251.
+    Write("\xD0\xF3\xF1\xF1\xEA\xE8\xE9.lng", LanguageFile("C"));
+    Form();
+    QListWidget* list = Find<QListWidget>("languageList");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("Русский"));
+    list->setCurrentRow(2);
+    Next();
+    EXPECT_EQ(Caption("nextButton"), QStringLiteral("C2"));
+}
+
 TEST_F(SetupUnitTest, TheChosenLanguageGivesTheCaptionsAndTexts) {
     Form();
     Choose("Russian");
