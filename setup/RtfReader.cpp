@@ -65,6 +65,13 @@ std::string EscapedHtml(std::string_view utf8) {
 // Paragraphs keep their blanks and tabs and have no margins: a \par is one line break, as in the
 // rich-edit box the text was written for.
 constexpr std::string_view kParagraphStart = "<p style=\"margin:0; white-space:pre-wrap\">";
+// The same for a paragraph set centred, right or justified (\qc, \qr, \qj).
+std::string AlignedParagraphStart(std::string_view alignment) {
+    if (alignment.empty())
+        return std::string(kParagraphStart);
+    return "<p style=\"margin:0; white-space:pre-wrap; text-align:" + std::string(alignment) +
+           "\">";
+}
 // Nothing between paragraphs: a line break there would become a blank at the end of the last
 // paragraph in a rich-text box.
 constexpr std::string_view kParagraphEnd = "</p>";
@@ -88,6 +95,8 @@ struct Group {
     int fallbackLength = 1;
     // \fN: the font in use; -1 for the document's default font.
     int font = -1;
+    // The paragraph's alignment as CSS names it; empty for the left.
+    std::string_view alignment;
 };
 
 // Destinations whose contents are never shown.
@@ -327,6 +336,14 @@ private:
             group.format.underline = false;
         } else if (word == "plain") {
             group.format = Format{};
+        } else if (word == "pard" || word == "ql") {
+            group.alignment = {};
+        } else if (word == "qc") {
+            group.alignment = "center";
+        } else if (word == "qr") {
+            group.alignment = "right";
+        } else if (word == "qj") {
+            group.alignment = "justify";
         } else if (word == "uc") {
             group.fallbackLength = std::max(0, parameter.value_or(1));
         } else if (word == "f") {
@@ -434,7 +451,7 @@ private:
     }
 
     void EndParagraph() {
-        html_ += kParagraphStart;
+        html_ += AlignedParagraphStart(Current().alignment);
         if (runs_.empty())
             html_ += kEmptyParagraph;
         for (const Run& run : runs_) {

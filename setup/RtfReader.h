@@ -6,7 +6,8 @@
 namespace kelto {
 
 // The installer's licence or readme text, rich text (RTF) as WordPad or Word save it, turned into
-// HTML in UTF-8 for a rich-text box: paragraphs, line breaks, tabs, bold, italic and underline;
+// HTML in UTF-8 for a rich-text box: paragraphs with their alignment, line breaks, tabs, bold,
+// italic and underline;
 // \'hh escapes in the code page of the current font's character set, or of \ansicpg where the
 // font names none; \uN escapes with their \ucN fallback characters skipped; the typographic
 // symbols (\emdash, \lquote, ...). The groups it does not show (font, colour and style tables,

@@ -40,6 +40,12 @@ const std::vector<Case> kCases = {
     {"AGroupEndRestoresTheFormat", R"({\rtf1 {\b x}y})", P("<b>x</b>y")},
     {"PlainResetsTheFormat", R"({\rtf1 \b\i x\plain y})", P("<b><i>x</i></b>y")},
     {"TheFormatCrossesParagraphs", R"({\rtf1 \b x\par y})", P("<b>x</b>") + P("<b>y</b>")},
+    {"ParagraphsKeepTheirAlignmentUntilPard",
+     R"({\rtf1\qc Title\par Sub\par\pard Body\par\qr r\par\qj j\par\ql l})",
+     "<p style=\"margin:0; white-space:pre-wrap; text-align:center\">Title</p>"
+     "<p style=\"margin:0; white-space:pre-wrap; text-align:center\">Sub</p>" +
+         P("Body") + "<p style=\"margin:0; white-space:pre-wrap; text-align:right\">r</p>" +
+         "<p style=\"margin:0; white-space:pre-wrap; text-align:justify\">j</p>" + P("l")},
     {"HtmlCharactersAreEscaped", R"({\rtf1 a<b & "c"})", P("a&lt;b &amp; &quot;c&quot;")},
     {"EscapedBracesAndBackslash", R"({\rtf1 \{x\}\\})", P("{x}\\")},
     {"HexEscapesInTheLatinCodePageByDefault", R"({\rtf1\ansi caf\'e9})", P("caf\xC3\xA9")},
