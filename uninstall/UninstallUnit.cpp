@@ -49,7 +49,8 @@ TUninstallForm::TUninstallForm(UninstallEngine& engine, Prompts& prompts, QWidge
     NewText(this, "heading", QRect(64, 8, 420, 16), true, FileText(engine_.Text(2)));
     NewText(this, "subheading", QRect(64, 24, 300, 32), false, caption);
     InstallerLook::NewSeparator(this, 59, kWidth);
-    NewText(this, "explanation", QRect(56, 80, 400, 48), false, FileText(engine_.Formatted(4)));
+    QLabel* explanation =
+        NewText(this, "explanation", QRect(56, 80, 400, 48), false, FileText(engine_.Formatted(4)));
 
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("progressBar"));
@@ -67,6 +68,17 @@ TUninstallForm::TUninstallForm(UninstallEngine& engine, Prompts& prompts, QWidge
         NewButton(this, "cancelButton", FileText(engine_.Text(1)), QRect(408, 328, 72, 25));
     connect(removeButton_, &QPushButton::clicked, this, &TUninstallForm::Remove);
     connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
+
+    // Without the log there is nothing to undo, and Remove would only delete the uninstaller
+    // itself: the window says so, in both languages since no log names one, and only closes.
+    if (!engine_.HasLog()) {
+        explanation->setText(QStringLiteral(
+            "There is no install log uninstall.ini here, so there is nothing to remove.\n"
+            "Здесь нет журнала установки uninstall.ini, поэтому удалять нечего."));
+        removeButton_->setText(QStringLiteral("Remove"));
+        removeButton_->setEnabled(false);
+        cancelButton_->setText(QStringLiteral("Cancel"));
+    }
 }
 
 void TUninstallForm::paintEvent(QPaintEvent*) {

@@ -148,6 +148,22 @@ TEST_F(UninstallUnitTest, RemoveTakesEverythingAwayAndShowsTheClosingText) {
     EXPECT_EQ(Find<QProgressBar>("progressBar")->value(), 1);
 }
 
+TEST_F(UninstallUnitTest, WithoutALogTheWindowSaysSoAndRemovesNothing) {
+    fs::remove(dest + "/uninstall.ini");
+    const std::string before = folder.Listing();
+    Form();
+    EXPECT_TRUE(LabelText("explanation").startsWith(QStringLiteral("There is no install log")));
+    EXPECT_FALSE(Find<QPushButton>("removeButton")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>("cancelButton")->isEnabled());
+    EXPECT_EQ(Find<QPushButton>("cancelButton")->text(), QStringLiteral("Cancel"));
+    Find<QPushButton>("removeButton")->click();
+    Find<QPushButton>("cancelButton")->click();
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_TRUE(fs::exists(dest + "/Uninstall"));
+    EXPECT_EQ(folder.Listing(), before);
+    EXPECT_TRUE(prompts.Asked.empty());
+}
+
 TEST_F(UninstallUnitTest, AnErrorThatEndsTheRunLeavesAWindowThatCanBeClosed) {
     Write(dest + "/uninstall.ini", "[oth]\r\ncount=1\r\n1=" + dest + "/Kelto8\r\n1dllocx=1\r\n");
     SystemServices failing;
