@@ -72,6 +72,7 @@ TUninstallForm::TUninstallForm(UninstallEngine& engine, Prompts& prompts, QWidge
     // Without the log there is nothing to undo, and Remove would only delete the uninstaller
     // itself: the window says so, in both languages since no log names one, and only closes.
     if (!engine_.HasLog()) {
+        setWindowTitle(QStringLiteral("Uninstall"));
         explanation->setText(QStringLiteral(
             "There is no install log uninstall.ini here, so there is nothing to remove.\n"
             "Здесь нет журнала установки uninstall.ini, поэтому удалять нечего."));

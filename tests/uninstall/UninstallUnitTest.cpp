@@ -151,7 +151,7 @@ TEST_F(UninstallUnitTest, RemoveTakesEverythingAwayAndShowsTheClosingText) {
 TEST_F(UninstallUnitTest, WithoutALogTheWindowSaysSoAndRemovesNothing) {
     fs::remove(dest + "/uninstall.ini");
     const std::string before = folder.Listing();
-    Form();
+    EXPECT_EQ(Form().windowTitle(), QStringLiteral("Uninstall"));
     EXPECT_TRUE(LabelText("explanation").startsWith(QStringLiteral("There is no install log")));
     EXPECT_FALSE(Find<QPushButton>("removeButton")->isEnabled());
     EXPECT_TRUE(Find<QPushButton>("cancelButton")->isEnabled());
