@@ -70,7 +70,10 @@ TSetupForm::TSetupForm(InstallEngine& engine, SystemServices services, Prompts& 
                        QWidget* parent)
     : QWidget(parent), engine_(engine), services_(std::move(services)), prompts_(prompts),
       languages_(engine.Languages()) {
-    setWindowTitle(InstallerLook::FileText(engine_.WindowName()));
+    // A script without a window name (or no script) leaves the program's own name, not a window
+    // the desktop calls unnamed.
+    setWindowTitle(engine_.WindowName().empty() ? QStringLiteral("Setup")
+                                                : InstallerLook::FileText(engine_.WindowName()));
     InstallerLook::SetUpWindow(*this, QSize(kWidth, kHeight), QPoint(301, 234));
 
     // The side picture lies beside the installer; without it the band stays empty.

@@ -207,6 +207,21 @@ TEST_F(SetupUnitTest, ALanguageFileNamedOnWindowsIsListedAndChosenByItsName) {
     EXPECT_EQ(Caption("nextButton"), QStringLiteral("C2"));
 }
 
+TEST_F(SetupUnitTest, WithoutAScriptTheWizardShowsEmptyTextsUnderTheProgramsName) {
+    fs::remove(Installer() + "setup.ini");
+    fs::remove(Installer() + "English.lng");
+    fs::remove(Installer() + "Russian.lng");
+    EXPECT_EQ(Form().windowTitle(), QStringLiteral("Setup"));
+    EXPECT_EQ(Find<QListWidget>("languageList")->count(), 0);
+    EXPECT_EQ(LabelText("linkLabel"), QString());
+    Next();
+    EXPECT_TRUE(Shows("welcomePage"));
+    EXPECT_EQ(Caption("nextButton"), QString());
+    // The question's text is the language file's, here none.
+    EXPECT_FALSE(Form().close());
+    EXPECT_EQ(prompts.Asked, std::vector<std::string>{"question: "});
+}
+
 TEST_F(SetupUnitTest, TheChosenLanguageGivesTheCaptionsAndTexts) {
     Form();
     Choose("Russian");
