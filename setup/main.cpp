@@ -4,7 +4,6 @@
 #include "common/SystemServices.h"
 #include "platform/core/OwnExecutable.h"
 #include "platform/ui/GuardedApplication.h"
-#include "platform/ui/InstallerLook.h"
 #include "platform/ui/QtPrompts.h"
 #include "setup/InstallEngine.h"
 #include "setup/SetupArguments.h"
@@ -31,9 +30,9 @@ int main(int argc, char** argv) {
     GuardedApplication application(argc, argv, prompts);
     const SystemServices services = SystemServices::Real();
     InstallEngine engine(folder, services);
-    // Message boxes carry the window's caption.
-    QGuiApplication::setApplicationDisplayName(InstallerLook::FileText(engine.WindowName()));
     TSetupForm form(engine, services, prompts);
+    // Message boxes carry the window's caption.
+    QGuiApplication::setApplicationDisplayName(form.windowTitle());
     form.show();
     return application.exec();
 }

@@ -4,7 +4,6 @@
 #include "common/SystemServices.h"
 #include "platform/core/OwnExecutable.h"
 #include "platform/ui/GuardedApplication.h"
-#include "platform/ui/InstallerLook.h"
 #include "platform/ui/QtPrompts.h"
 #include "uninstall/Unattended.h"
 #include "uninstall/UninstallEngine.h"
@@ -30,9 +29,9 @@ int main(int argc, char** argv) {
     QtPrompts prompts;
     GuardedApplication application(argc, argv, prompts);
     UninstallEngine engine(folder, executable, SystemServices::Real());
-    // The closing message carries the window's caption.
-    QGuiApplication::setApplicationDisplayName(InstallerLook::FileText(engine.Formatted(3)));
     TUninstallForm form(engine, prompts);
+    // The closing message carries the window's caption.
+    QGuiApplication::setApplicationDisplayName(form.windowTitle());
     form.show();
     return application.exec();
 }
