@@ -340,12 +340,21 @@ bool InstallEngine::Install(std::string_view destinationBoxText, InstallProgress
     if (log_)
         log_->WriteInteger("lnk", "count", shortcuts);
     for (int i = 1; i <= shortcuts; ++i) {
+        const std::string linkFile = ExpandMacros(item("lnk", i, "lnkfile"));
+        // A menu folder the shortcut makes is logged too, so that uninstalling does not leave
+        // it empty in the user's menu.
+        const fs::path linkFolder = fs::path(ShortcutPath(linkFile)).parent_path();
+        std::error_code error;
+        const bool folderWasThere = linkFolder.empty() || fs::exists(linkFolder, error);
         const std::string written = CreateShortcut(
             ExpandMacros(item("lnk", i, "file")), ExpandMacros(item("lnk", i, "arg")),
-            ExpandMacros(item("lnk", i, "folder")), ExpandMacros(item("lnk", i, "lnkfile")),
+            ExpandMacros(item("lnk", i, "folder")), linkFile,
             script.ReadInteger(Numbered("lnk", i), "index"), ExpandMacros(item("lnk", i, "icon")));
-        if (log_)
+        if (log_) {
             log_->WriteString("lnk", std::to_string(i), written);
+            if (!folderWasThere && fs::is_directory(linkFolder, error))
+                log_->WriteString("lnk", std::to_string(i) + "folder", linkFolder.string());
+        }
     }
 
     // 12. The uninstaller and the rest of its log.

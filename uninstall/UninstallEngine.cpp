@@ -91,8 +91,15 @@ void UninstallEngine::Remove(InstallProgress& progress) {
                              log_.ReadString(section, "value"));
     }
 
-    for (int i = 1, n = log_.ReadInteger("lnk", "count"); i <= n; ++i)
+    const int shortcuts = log_.ReadInteger("lnk", "count");
+    for (int i = 1; i <= shortcuts; ++i)
         RemoveLoggedFile(log_.ReadString("lnk", std::to_string(i)));
+    // The menu folders the shortcuts were made in, once all shortcuts are gone from them.
+    for (int i = 1; i <= shortcuts; ++i) {
+        const std::string folder = log_.ReadString("lnk", std::to_string(i) + "folder");
+        if (IsTreePath(folder))
+            RemoveEmptyFolder(folder);
+    }
 
     // The uninstall entry, whether or not the installer made it, and its menu entry.
     registry.DeleteKey(kUninstallRoot, UninstallKeyPath(appName_));

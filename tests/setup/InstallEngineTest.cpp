@@ -196,7 +196,7 @@ TEST_F(InstallEngineTest, TheLogOfASmallScriptHasItsExactText) {
                   "[reg1]\nroot=hkey_local_machine\nkey=Software\\Kelto\nvalue=Path\n"
                   "[reg2]\nroot=HKLM\nkey=Software\\Kelto\nvalue=Language\n"
                   "[lnk]\ncount=1\n1=" +
-                  entry + "\n");
+                  entry + "\n1folder=" + folders.Applications() + "/Kelto\n");
 
     // The tree moved, the source's folders stay empty.
     EXPECT_EQ(Read(dest + "/sub/deeper/c.txt"), "c");

@@ -228,7 +228,26 @@ TEST_F(UninstallEngineTest, WhatTheInstallerLoggedIsRemovedToTheLastFile) {
     EXPECT_EQ(folders.Root.Read("home/.config/kelto-registry/HKEY_CURRENT_USER.ini"),
               "[Software\\Kelto]\n");
     EXPECT_EQ(folders.Root.Read("home/.config/kelto-registry/HKEY_LOCAL_MACHINE.ini"), "");
-    // The menu folder the shortcut needed is not logged, as on Windows, and stays.
+    // The menu folder the shortcut made goes with it; the menu itself stays.
+    EXPECT_FALSE(fs::exists(folders.Applications() + "/Kelto"));
+    EXPECT_TRUE(fs::is_directory(folders.Applications()));
+}
+
+TEST_F(UninstallEngineTest, AMenuFolderThatWasThereBeforeStays) {
+    fs::create_directories(folders.Applications() + "/Kelto");
+    fs::create_directories(folders.Root.File("installer/Kelto"));
+    folders.Root.Write("installer/Kelto/Kelto8", "program");
+    folders.Root.Write("installer/setup.ini",
+                       "[setup13]\nappname=Kelto\nsrc=%INSTALLER%Kelto\nuninstaller=1\n"
+                       "lnkcount=1\n"
+                       "[lnk1]\nfile=%DEST%\\Kelto8\nlnkfile=%PROGRAMS%\\Kelto\\Kelto8.lnk\n");
+    fs::remove_all(Dest());
+    InstallEngine installer(folders.Installer(), services.Services(), folders.Folders);
+    installer.ConfirmLanguage("English");
+    ASSERT_TRUE(installer.Install(Dest(), progress));
+    ASSERT_TRUE(fs::exists(folders.Applications() + "/Kelto/Kelto8.desktop"));
+    Engine().Remove(progress);
+    EXPECT_FALSE(fs::exists(folders.Applications() + "/Kelto/Kelto8.desktop"));
     EXPECT_TRUE(fs::is_directory(folders.Applications() + "/Kelto"));
 }
 
