@@ -6,6 +6,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/ScriptedPrompts.h"
+#include "shell/TrainerLock.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,11 @@ void ExpectLoads(const std::string& programFolder, SavedFile file) {
         EXPECT_GT(dictionary.EntryCount(), 0);
         break;
     }
+    case SavedFile::Filter: {
+        const std::vector<std::string> words = AnalyzerFilter::Load(path).Words();
+        EXPECT_NE(std::find(words.begin(), words.end(), "elephant"), words.end());
+        break;
+    }
     }
     EXPECT_EQ(prompts.Asked, std::vector<std::string>{});
 }
@@ -182,18 +188,24 @@ TEST(CrashTest, AFileKilledWhileSavedIsItsOldOrItsNewVersionAndLoads) {
 
         // What else a kill leaves is the temporary file of a save it cut short, which the
         // trainer's next start removes.
-        bool temporary = false;
-        for (const auto& entry : std::filesystem::directory_iterator(data)) {
-            const std::string name = entry.path().filename().string();
-            if (name.find(".kelto-tmp-") != std::string::npos)
-                temporary = true;
-            else
-                EXPECT_TRUE(IsSavedFileName(name) || name == "User.bak") << name;
-        }
-        killsInASave += temporary ? 1 : 0;
-        RemoveStaleTemporaryFiles(data);
-        for (const auto& entry : std::filesystem::directory_iterator(data))
-            ASSERT_EQ(entry.path().filename().string().find(".kelto-tmp-"), std::string::npos);
+        const auto temporaryFiles = [&] {
+            int count = 0;
+            for (const std::string& folder : {program.Path(), data}) {
+                for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                    const std::string name = entry.path().filename().string();
+                    if (name.find(".kelto-tmp-") != std::string::npos)
+                        ++count;
+                    else
+                        EXPECT_TRUE(IsSavedFileName(name) || name == "Data" || name == "User.bak" ||
+                                    name == "Kelto8.lock")
+                            << name;
+                }
+            }
+            return count;
+        };
+        killsInASave += temporaryFiles() > 0 ? 1 : 0;
+        EXPECT_EQ(TrainerLock().Take(program.Path()), TrainerLock::Outcome::Held);
+        EXPECT_EQ(temporaryFiles(), 0);
         if (HasFailure())
             return;
     }

@@ -28,12 +28,15 @@ std::string_view SavedFileName(SavedFile file) {
         return "Vocab.ini";
     case SavedFile::Dictionary:
         return "User.voc";
+    case SavedFile::Filter:
+        return "Wordlistmsk.msk";
     }
     return {};
 }
 
 std::string SavedFilePath(const std::string& programFolder, SavedFile file) {
-    return programFolder + "/Data/" + std::string(SavedFileName(file));
+    const std::string folder = file == SavedFile::Filter ? programFolder : programFolder + "/Data";
+    return folder + "/" + std::string(SavedFileName(file));
 }
 
 std::unique_ptr<TVoc> MakeList(const Clock& clock, Prompts& prompts,
@@ -62,6 +65,15 @@ Catalogue MakeCatalogue(int version) {
     return catalogue;
 }
 
+AnalyzerFilter MakeFilter(int version) {
+    // The filter of a folder that has none yet: the three words it starts with.
+    AnalyzerFilter filter = AnalyzerFilter::Load("");
+    filter.Add("elephant");
+    if (version == 1)
+        filter.Add("giraffe");
+    return filter;
+}
+
 Settings MakeSettings(int version) {
     Settings settings;
     settings.SetLine(SettingsLine::UserName, version == 0 ? "First user" : "Second user, later");
@@ -78,8 +90,9 @@ void FillDictionary(DictionaryStore& store, const std::string& programFolder, in
 }
 
 SavedVersions::SavedVersions(const std::string& programFolder)
-    : programFolder_(programFolder), clock_(DateTimeToDays(2024, 5, 17, 12)),
-      catalogues_{MakeCatalogue(0), MakeCatalogue(1)}, settings_{MakeSettings(0), MakeSettings(1)} {
+    : programFolder_(programFolder),
+      clock_(DateTimeToDays(2024, 5, 17, 12)), catalogues_{MakeCatalogue(0), MakeCatalogue(1)},
+      settings_{MakeSettings(0), MakeSettings(1)}, filters_{MakeFilter(0), MakeFilter(1)} {
     for (int version = 0; version < 2; ++version) {
         lists_[version] = MakeList(clock_, prompts_, programFolder, version);
         dictionaries_[version] = std::make_unique<DictionaryStore>(prompts_);
@@ -95,6 +108,7 @@ void SavedVersions::Save(int version) {
     dictionary.MarkModified();
     if (!dictionary.SaveDictionary())
         throw FileError(prompts_.Asked.back());
+    filters_[version].Save(SavedFilePath(programFolder_, SavedFile::Filter));
 }
 
 } // namespace kelto::hardening

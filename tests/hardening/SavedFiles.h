@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyzer/AnalyzerList.h"
 #include "dictionary/DictionaryStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Prompts.h"
@@ -17,18 +18,22 @@ namespace kelto::hardening {
 
 // The files the trainer saves while the user works, each in two versions (0 and 1) of different
 // contents and sizes, made and saved by the trainer's own store classes.
-enum class SavedFile { List, Catalogue, Settings, Dictionary };
-inline constexpr std::array<SavedFile, 4> kSavedFiles = {
-    SavedFile::List, SavedFile::Catalogue, SavedFile::Settings, SavedFile::Dictionary};
+enum class SavedFile { List, Catalogue, Settings, Dictionary, Filter };
+inline constexpr std::array<SavedFile, 5> kSavedFiles = {SavedFile::List, SavedFile::Catalogue,
+                                                         SavedFile::Settings, SavedFile::Dictionary,
+                                                         SavedFile::Filter};
 
 std::string_view SavedFileName(SavedFile file);
-// The file's path in a program folder: below its Data folder.
+// The file's path in a program folder: the analyzer's filter in the folder itself, the others
+// in its Data folder.
 std::string SavedFilePath(const std::string& programFolder, SavedFile file);
 
 // The open list "Animals" of the program folder holding the words of the version.
 std::unique_ptr<TVoc> MakeList(const Clock& clock, Prompts& prompts,
                                const std::string& programFolder, int version);
 Catalogue MakeCatalogue(int version);
+// The three words of a new filter and the version's own.
+AnalyzerFilter MakeFilter(int version);
 Settings MakeSettings(int version);
 // The store's dictionary is Data/User.voc of its program folder; it holds the version's entries.
 void FillDictionary(DictionaryStore& store, const std::string& programFolder, int version);
@@ -50,6 +55,7 @@ private:
     std::array<std::unique_ptr<TVoc>, 2> lists_;
     std::array<Catalogue, 2> catalogues_;
     std::array<Settings, 2> settings_;
+    std::array<AnalyzerFilter, 2> filters_;
     std::array<std::unique_ptr<DictionaryStore>, 2> dictionaries_;
 };
 
