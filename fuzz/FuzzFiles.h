@@ -7,11 +7,11 @@
 
 namespace kelto {
 
-// The folder a fuzz target's files live in while it runs: a fresh one under $TMPDIR (or /tmp),
+// The folder a fuzz target's files live in while it runs: a TemporaryFolder (tests/support),
 // with a Data folder inside, removed when the target ends.
 const std::string& FuzzFolder();
 
-// Writes the bytes to FuzzFolder() + "/" + name and returns that path; aborts when it cannot,
+// Writes the bytes to FuzzFolder() + "/" + name and returns that path; throws when it cannot,
 // since a target that reads a file it failed to write tests nothing.
 std::string WriteFuzzFile(std::string_view name, std::string_view bytes);
 

@@ -21,7 +21,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kelto::Catalogue reread;
     KELTO_FUZZ_CHECK(reread.LoadFromFile(path));
     KELTO_FUZZ_CHECK(reread.Names() == catalogue.Names());
-
-    kelto::DetachedListNames(kelto::FuzzFolder(), catalogue.Names());
     return 0;
 }
