@@ -2,6 +2,7 @@
 
 #include "analyzer/TextAnalysis.h"
 #include "fuzz/FuzzFiles.h"
+#include "tests/analyzer/ReferenceAnalysis.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = kelto::AsText(data, size);
@@ -25,6 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         KELTO_FUZZ_CHECK(!result.Entries[i].Text.empty());
         if (i > 0)
             KELTO_FUZZ_CHECK(result.Entries[i - 1].Count >= result.Entries[i].Count);
+    }
+
+    // Small texts also the slow, literal way: the fast analysis finds the same entries.
+    if (size <= 1024) {
+        for (const kelto::AnalysisRequest request :
+             {kelto::AnalysisRequest{true, false}, kelto::AnalysisRequest{false, true},
+              kelto::AnalysisRequest{true, true}}) {
+            const kelto::AnalysisResult fast = kelto::AnalyzeText(text.Analysis, request);
+            const kelto::reference::Analysis literal =
+                kelto::reference::Analyze(text.Analysis, request.Words, request.Phrases);
+            KELTO_FUZZ_CHECK(fast.Entries == literal.Entries);
+            KELTO_FUZZ_CHECK(fast.TokenCount == literal.TokenCount);
+        }
     }
     return 0;
 }

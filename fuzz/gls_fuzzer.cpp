@@ -18,14 +18,24 @@ void CheckSlots(const TVoc& list) {
         KELTO_FUZZ_CHECK(list.Records[slot].IsEmpty() == (slot > list.Count));
 }
 
-} // namespace
+kelto::ScriptedPrompts prompts;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The list Data/list.gls of the fuzz folder.
+std::unique_ptr<TVoc> ListOfFuzzFolder() {
     static const kelto::FixedClock clock(kelto::DateTimeToDays(2024, 5, 17, 12));
-    kelto::ScriptedPrompts prompts;
     auto list = std::make_unique<TVoc>(clock, prompts);
     list->ProgramFolder = kelto::FuzzFolder();
     list->Name = "list";
+    return list;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Lists are large: two for the whole run, each loading afresh.
+    static const auto list = ListOfFuzzFolder();
+    static const auto reopened = ListOfFuzzFolder();
+    prompts.Asked.clear();
     kelto::WriteFuzzFile("Data/list.gls", kelto::AsText(data, size));
 
     list->LoadFromFile();
@@ -35,9 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the trainer saves it opens again, word for word and level for level.
     list->SaveToFile();
-    auto reopened = std::make_unique<TVoc>(clock, prompts);
-    reopened->ProgramFolder = list->ProgramFolder;
-    reopened->Name = list->Name;
     reopened->LoadFromFile(TVoc::LevelDecay::Skip);
     KELTO_FUZZ_CHECK(prompts.Asked.empty());
     KELTO_FUZZ_CHECK(!reopened->LoadFailed);
