@@ -3,6 +3,7 @@
 #include "dictionary/DictionaryStore.h"
 #include "dictionary/EntryOrder.h"
 #include "fuzz/FuzzFiles.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/ScriptedPrompts.h"
 
 #include <algorithm>
@@ -19,6 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store.LoadDictionary();
     const int count = store.EntryCount();
     KELTO_FUZZ_CHECK(count >= 0 && count <= kelto::DictionaryStore::SlotCount);
+    // A file that loads travels into its backup, and back into itself, byte for byte.
+    const bool loaded = prompts.Asked.empty();
+    if (loaded) {
+        const std::string_view input = kelto::AsText(data, size);
+        std::string bytes;
+        KELTO_FUZZ_CHECK(kelto::ReadWholeFile(kelto::FuzzFolder() + "/Data/User.bak", bytes));
+        KELTO_FUZZ_CHECK(bytes == input);
+        store.MarkModified();
+        KELTO_FUZZ_CHECK(store.SaveDictionary());
+        KELTO_FUZZ_CHECK(kelto::ReadWholeFile(store.DictionaryPath, bytes));
+        KELTO_FUZZ_CHECK(bytes == input);
+    }
 
     // The search as the user types the words of the file, and lookups of them.
     const int probes = std::min(count, 8);
