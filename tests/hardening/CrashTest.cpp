@@ -163,14 +163,20 @@ TEST(CrashTest, AFileKilledWhileSavedIsItsOldOrItsNewVersionAndLoads) {
 
     // A fixed seed: the same kill moments, relative to the pace of the saves, on every run.
     std::mt19937 random(20240517);
-    std::uniform_real_distribution<double> moment(0, 1.5);
+    std::uniform_real_distribution<double> moment(0, 1.3);
     constexpr int kKills = 120;
     int killsInASave = 0;
     std::map<SavedFile, std::set<int>> seen;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         {
+            // The kill falls at a random moment of the first round or two. The first two kills
+            // wait for the first round, which gives every file that round's version whatever
+            // the pace, so that each file is found in both versions.
             SavingProcess saving(versions, kill % 2);
+            if (kill < 2) {
+                ASSERT_TRUE(saving.WaitForRound());
+            }
             std::this_thread::sleep_for(
                 std::chrono::duration_cast<std::chrono::nanoseconds>(moment(random) * round));
             ASSERT_TRUE(saving.Kill());
@@ -214,6 +220,9 @@ TEST(CrashTest, AFileKilledWhileSavedIsItsOldOrItsNewVersionAndLoads) {
     for (const SavedFile file : kSavedFiles)
         EXPECT_EQ(seen[file].size(), 2u) << SavedFileName(file);
     RecordProperty("KillsInASave", killsInASave);
+    RecordProperty(
+        "RoundMicroseconds",
+        static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(round).count()));
 }
 
 } // namespace

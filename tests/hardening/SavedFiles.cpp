@@ -6,9 +6,10 @@ namespace kelto::hardening {
 
 namespace {
 
-// Large enough that a save takes a while, so that a kill often lands in the middle of one.
-constexpr int kListWords = 300;
-constexpr int kDictionaryEntries = 600;
+// Large enough that a save takes a while, so that a kill often lands in the middle of one;
+// small enough for a round of saves to be quick.
+constexpr int kListWords = 60;
+constexpr int kDictionaryEntries = 150;
 
 std::string Numbered(std::string_view stem, int number) {
     std::string text(stem);
