@@ -38,8 +38,9 @@ test-asan: deps
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 # The fuzz targets need clang's libFuzzer; the tree holds only them and the Qt-free libraries.
+# -O1 with line tables only builds in half the time of -O2 -g and still reports file and line.
 fuzz-build: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DKELTO_WITH_QT=OFF -DKELTO_FUZZ=ON -DKELTO_BENCHMARKS=OFF -DKELTO_WARNINGS_AS_ERRORS=ON
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_CXX_COMPILER=clang++-14 -DKELTO_WITH_QT=OFF -DKELTO_FUZZ=ON -DKELTO_BENCHMARKS=OFF -DKELTO_WARNINGS_AS_ERRORS=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kelto_fuzzers
 
 test-fuzz: fuzz-build

@@ -121,7 +121,8 @@ std::vector<FullDiskCase> Cases() {
              return std::string("saved");
          },
          [](const std::string& folder) {
-             return "FileError: " + FileTooLarge(folder + "/Data/Animals.gls") + "; modified";
+             return "FileError: " + FileTooLarge(SavedFilePath(folder, SavedFile::List)) +
+                    "; modified";
          }},
         {"catalogue, an error", "Data/Vocab.lst",
          [](const std::string& folder) {
@@ -163,7 +164,8 @@ std::vector<FullDiskCase> Cases() {
          },
          [](const std::string& folder) {
              return "not saved; information: " +
-                    DictionaryNotSavedText(FileTooLarge(folder + "/Data/User.voc"), 0) +
+                    DictionaryNotSavedText(
+                        FileTooLarge(SavedFilePath(folder, SavedFile::Dictionary)), 0) +
                     "; modified";
          }},
         {"dictionary backup, silent", "Data/User.bak",
@@ -194,16 +196,14 @@ std::vector<FullDiskCase> Cases() {
          }},
         {"analyzer filter, an error the window tells", "Wordlistmsk.msk",
          [](const std::string& folder) {
-             AnalyzerFilter::Load(folder + "/Wordlistmsk.msk").Save(folder + "/Wordlistmsk.msk");
+             MakeFilter(0).Save(SavedFilePath(folder, SavedFile::Filter));
          },
          [](const std::string& folder) {
-             AnalyzerFilter filter = AnalyzerFilter::Load(folder + "/Wordlistmsk.msk");
-             filter.Add("zebra");
-             filter.Save(folder + "/Wordlistmsk.msk");
+             MakeFilter(1).Save(SavedFilePath(folder, SavedFile::Filter));
              return std::string("saved");
          },
          [](const std::string& folder) {
-             return "FileError: " + FileTooLarge(folder + "/Wordlistmsk.msk");
+             return "FileError: " + FileTooLarge(SavedFilePath(folder, SavedFile::Filter));
          }},
         {"word list as text, false", "Animals.txt",
          [](const std::string& folder) {
