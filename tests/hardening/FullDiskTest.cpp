@@ -102,6 +102,20 @@ struct FullDiskCase {
     std::function<std::string(const std::string& folder)> expected;
 };
 
+// A file whose save throws FileError when it fails: save(path, 0) writes its previous version,
+// save(path, 1) is made on the full disk.
+FullDiskCase ThrowingSave(const char* what, const std::string& file,
+                          std::function<void(const std::string& path, int version)> save) {
+    return {what, file, [=](const std::string& folder) { save(folder + "/" + file, 0); },
+            [=](const std::string& folder) {
+                save(folder + "/" + file, 1);
+                return std::string("saved");
+            },
+            [=](const std::string& folder) {
+                return "FileError: " + FileTooLarge(folder + "/" + file);
+            }};
+}
+
 std::vector<FullDiskCase> Cases() {
     return {
         {"word list, an error and the list still modified", "Data/Animals.gls",
@@ -124,28 +138,12 @@ std::vector<FullDiskCase> Cases() {
              return "FileError: " + FileTooLarge(SavedFilePath(folder, SavedFile::List)) +
                     "; modified";
          }},
-        {"catalogue, an error", "Data/Vocab.lst",
-         [](const std::string& folder) {
-             MakeCatalogue(0).SaveToFile(SavedFilePath(folder, SavedFile::Catalogue));
-         },
-         [](const std::string& folder) {
-             MakeCatalogue(1).SaveToFile(SavedFilePath(folder, SavedFile::Catalogue));
-             return std::string("saved");
-         },
-         [](const std::string& folder) {
-             return "FileError: " + FileTooLarge(SavedFilePath(folder, SavedFile::Catalogue));
-         }},
-        {"settings, an error", "Data/Vocab.ini",
-         [](const std::string& folder) {
-             MakeSettings(0).SaveToFile(SavedFilePath(folder, SavedFile::Settings));
-         },
-         [](const std::string& folder) {
-             MakeSettings(1).SaveToFile(SavedFilePath(folder, SavedFile::Settings));
-             return std::string("saved");
-         },
-         [](const std::string& folder) {
-             return "FileError: " + FileTooLarge(SavedFilePath(folder, SavedFile::Settings));
-         }},
+        ThrowingSave(
+            "catalogue", "Data/Vocab.lst",
+            [](const std::string& path, int version) { MakeCatalogue(version).SaveToFile(path); }),
+        ThrowingSave(
+            "settings", "Data/Vocab.ini",
+            [](const std::string& path, int version) { MakeSettings(version).SaveToFile(path); }),
         {"dictionary, false and a message, the changes kept", "Data/User.voc",
          [](const std::string& folder) {
              ScriptedPrompts prompts;
@@ -183,28 +181,13 @@ std::vector<FullDiskCase> Cases() {
              return "asked " + std::to_string(prompts.Asked.size());
          },
          [](const std::string&) { return std::string("asked 0"); }},
-        {"voice settings, an error", "Data/Voice.ini",
-         [](const std::string& folder) {
-             VoiceSettings().Save(VoiceSettings::FilePath(folder), "0", "160", "150");
-         },
-         [](const std::string& folder) {
-             VoiceSettings().Save(VoiceSettings::FilePath(folder), "1", "200", "90");
-             return std::string("saved");
-         },
-         [](const std::string& folder) {
-             return "FileError: " + FileTooLarge(VoiceSettings::FilePath(folder));
-         }},
-        {"analyzer filter, an error the window tells", "Wordlistmsk.msk",
-         [](const std::string& folder) {
-             MakeFilter(0).Save(SavedFilePath(folder, SavedFile::Filter));
-         },
-         [](const std::string& folder) {
-             MakeFilter(1).Save(SavedFilePath(folder, SavedFile::Filter));
-             return std::string("saved");
-         },
-         [](const std::string& folder) {
-             return "FileError: " + FileTooLarge(SavedFilePath(folder, SavedFile::Filter));
-         }},
+        ThrowingSave("voice settings", "Data/Voice.ini",
+                     [](const std::string& path, int version) {
+                         VoiceSettings().Save(path, std::to_string(version), "160", "150");
+                     }),
+        // The analyzer window tells the error.
+        ThrowingSave("analyzer filter", "Wordlistmsk.msk",
+                     [](const std::string& path, int version) { MakeFilter(version).Save(path); }),
         {"word list as text, false", "Animals.txt",
          [](const std::string& folder) {
              SaveWordListText(folder + "/Animals.txt", {"cat [kAt]  =  cat"});
