@@ -54,7 +54,7 @@ AnalyzerFilter AnalyzerFilter::Load(const std::string& path) {
 
 void AnalyzerFilter::Save(const std::string& path) const {
     if (keepUnreadFile_)
-        throw FileError(path + " could not be read, so it is kept as it was.");
+        throw UnreadFileKeptError(path);
     WriteFileAtomically(path, LinesWithCrLf(words_));
 }
 

@@ -49,7 +49,9 @@ TrainerLock::Outcome TrainerLock::Take(const std::string& programFolder) {
         return taken ? Outcome::HeldByAnotherTrainer : Outcome::NotPossible;
     }
     fd_ = fd;
-    // Only now: another trainer's temporary file could be half-way through its save.
+    // Only now: another trainer's temporary file could be half-way through its save. The trainer
+    // saves in Data and, for the analyzer's filter Wordlistmsk.msk, in the program folder itself.
+    RemoveStaleTemporaryFiles(programFolder);
     RemoveStaleTemporaryFiles(programFolder + "/Data");
     return Outcome::Held;
 }

@@ -11,7 +11,8 @@ namespace kelto {
 class TrainerLock {
 public:
     enum class Outcome {
-        // This trainer holds the folder; the temporary files a killed trainer left are removed.
+        // This trainer holds the folder; the temporary files a killed trainer left in it and in
+        // its Data folder are removed.
         Held,
         // Another trainer runs on the folder.
         HeldByAnotherTrainer,

@@ -1,6 +1,7 @@
 #include "speech/VoiceSettings.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FreePath.h"
 #include "platform/core/TextLines.h"
 
 namespace kelto {
@@ -25,10 +26,15 @@ std::string VoiceSettings::FilePath(const std::string& programFolder) {
 void VoiceSettings::Load(const std::string& path) {
     lines_.assign(kDefaults.begin(), kDefaults.end());
     std::string bytes;
+    keepUnreadFile_ = false;
     if (!ReadWholeFile(path, bytes)) {
-        try {
-            WriteFileAtomically(path, Joined(lines_));
-        } catch (const FileError&) {
+        // Only a missing file gets the defaults written; one that is there stays as it was.
+        keepUnreadFile_ = !PathIsFree(path);
+        if (!keepUnreadFile_) {
+            try {
+                WriteFileAtomically(path, Joined(lines_));
+            } catch (const FileError&) {
+            }
         }
         return;
     }
@@ -43,6 +49,8 @@ void VoiceSettings::Load(const std::string& path) {
 
 void VoiceSettings::Save(const std::string& path, std::string_view voiceIndex,
                          std::string_view speed, std::string_view pitch) {
+    if (keepUnreadFile_)
+        throw UnreadFileKeptError(path);
     lines_[kVoiceIndexLine] = voiceIndex;
     lines_[kSpeedLine] = speed;
     lines_[kPitchLine] = pitch;

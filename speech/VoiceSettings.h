@@ -23,10 +23,14 @@ public:
     static std::string FilePath(const std::string& programFolder);
 
     // Reads the file; a file of fewer than four lines gets the missing ones from the defaults.
-    // When the file cannot be read, the defaults are taken and written, through a temporary
-    // file; a failing write is left unreported (the window writes the file again on closing).
+    // When the file cannot be read, the defaults are taken; a missing file gets them written,
+    // through a temporary file, and a failing write is left unreported (the window writes the
+    // file again on closing). A file that is there but cannot be read (a link to a drive that
+    // is not there, a read error) is never written over: the user's settings in it would be
+    // lost for a passing failure.
     void Load(const std::string& path);
-    // Replaces lines 0 to 2 and writes every line followed by CR LF. Throws FileError.
+    // Replaces lines 0 to 2 and writes every line followed by CR LF. Throws FileError, also
+    // when the loaded file was there but could not be read (UnreadFileKeptError).
     void Save(const std::string& path, std::string_view voiceIndex, std::string_view speed,
               std::string_view pitch);
 
@@ -37,6 +41,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    bool keepUnreadFile_ = false;
 };
 
 } // namespace kelto

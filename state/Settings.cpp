@@ -2,6 +2,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/DecimalInteger.h"
+#include "platform/core/FreePath.h"
 #include "platform/core/TextLines.h"
 
 #include <algorithm>
@@ -59,9 +60,13 @@ std::string Settings::FilePath(const std::string& programFolder) {
 
 bool Settings::LoadFromFile(const std::string& path) {
     lines_.assign(kDefaults.begin(), kDefaults.end());
+    unreadPath_.clear();
     std::string bytes;
-    if (!ReadWholeFile(path, bytes))
+    if (!ReadWholeFile(path, bytes)) {
+        if (!PathIsFree(path))
+            unreadPath_ = path;
         return false;
+    }
     std::vector<std::string> lines;
     for (const std::string_view line : SplitLines(bytes))
         lines.emplace_back(line);
@@ -72,6 +77,8 @@ bool Settings::LoadFromFile(const std::string& path) {
 }
 
 void Settings::SaveToFile(const std::string& path) const {
+    if (path == unreadPath_)
+        throw UnreadFileKeptError(path);
     std::string bytes;
     for (const std::string& line : lines_) {
         bytes += line;

@@ -47,7 +47,9 @@ public:
     // no further line). A file of fewer than 30 lines gets the missing ones from the defaults.
     // Returns false, leaving all the defaults, when the file cannot be read.
     bool LoadFromFile(const std::string& path);
-    // Writes every line followed by CR LF, through a temporary file. Throws FileError.
+    // Writes every line followed by CR LF, through a temporary file. Throws FileError, also
+    // (UnreadFileKeptError) over the file of the last load when it was there but could not be
+    // read: the user's settings in it would be lost for a passing failure.
     void SaveToFile(const std::string& path) const;
 
     // Line numbers outside the lines held throw std::out_of_range.
@@ -75,6 +77,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    std::string unreadPath_;
 };
 
 } // namespace kelto

@@ -1,6 +1,7 @@
 #include "store/Catalogue.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FreePath.h"
 #include "platform/core/PlainFileName.h"
 #include "platform/core/TextLines.h"
 
@@ -70,9 +71,13 @@ std::string Catalogue::FilePath(const std::string& programFolder) {
 
 bool Catalogue::LoadFromFile(const std::string& path) {
     names_.clear();
+    unreadPath_.clear();
     std::string bytes;
-    if (!ReadWholeFile(path, bytes))
+    if (!ReadWholeFile(path, bytes)) {
+        if (!PathIsFree(path))
+            unreadPath_ = path;
         return false;
+    }
     // A line of nothing but CR (a file cut between CR and LF, or edited on an old Mac) names no
     // list, like an empty one.
     for (std::string_view line : SplitLines(bytes))
@@ -83,6 +88,8 @@ bool Catalogue::LoadFromFile(const std::string& path) {
 }
 
 void Catalogue::SaveToFile(const std::string& path) const {
+    if (path == unreadPath_)
+        throw UnreadFileKeptError(path);
     std::string bytes;
     for (const std::string& name : names_)
         bytes.append(name).append("\r\n");

@@ -20,7 +20,9 @@ public:
     // catalogue keeps them; whoever opens a name checks it. Returns false, leaving no names, when
     // the file cannot be read.
     bool LoadFromFile(const std::string& path);
-    // Writes every name followed by CR LF, through a temporary file. Throws FileError.
+    // Writes every name followed by CR LF, through a temporary file. Throws FileError, also
+    // (UnreadFileKeptError) over the file of the last load when it was there but could not be
+    // read: the names in it would be lost for a passing failure.
     void SaveToFile(const std::string& path) const;
 
     const std::vector<std::string>& Names() const { return names_; }
@@ -33,6 +35,7 @@ public:
 
 private:
     std::vector<std::string> names_;
+    std::string unreadPath_;
 };
 
 // Order of names without regard to letter case, for UTF-8 names of Latin and Cyrillic letters;

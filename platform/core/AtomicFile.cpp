@@ -138,4 +138,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
     return true;
 }
 
+FileError UnreadFileKeptError(const std::string& path) {
+    return FileError(path + " could not be read, so it is kept as it was.");
+}
+
 } // namespace kelto

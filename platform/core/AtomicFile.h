@@ -34,4 +34,9 @@ void RemoveStaleTemporaryFiles(const std::string& folder);
 // The whole file, or false and empty bytes when it cannot be opened or read (a folder included).
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
+// What a save says when it refuses to write over a file that was there but could not be read:
+// the file may hold the user's data and stays as it was, rather than being replaced by defaults
+// after a passing read error.
+FileError UnreadFileKeptError(const std::string& path);
+
 } // namespace kelto

@@ -373,6 +373,18 @@ TEST_F(TrainerFolderTest, AFailingSettingsWriteThrows) {
     EXPECT_THROW(startUp.WriteSettings(state, std::pair{1, 2}), FileError);
 }
 
+TEST_F(TrainerFolderTest, SettingsAndACatalogueThatCouldNotBeReadAreKeptAsTheyWere) {
+    // Links to the user's files on a drive that is not there while the trainer runs.
+    for (const char* name : {"Vocab.ini", "Vocab.lst"})
+        std::filesystem::create_symlink(std::string("/nonexistent-drive/") + name,
+                                        folder.File("Data/" + std::string(name)));
+    Create();
+    EXPECT_THROW(startUp.WriteSettings(state, std::pair{1, 2}), FileError);
+    EXPECT_THROW(state.Catalogue.SaveToFile(Catalogue::FilePath(folder.Path())), FileError);
+    for (const char* name : {"Vocab.ini", "Vocab.lst"})
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.File("Data/" + std::string(name)))) << name;
+}
+
 TEST_F(TrainerFolderTest, TheInterfaceLanguageLabelTogglesWithLine15) {
     Create();
     TrainerStartUp::PrepareShow(state, "Sans");

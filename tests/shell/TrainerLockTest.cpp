@@ -43,6 +43,15 @@ TEST_F(TrainerLockTest, OneTrainerHoldsTheFolderAndOnlyItRemovesTemporaryFiles) 
     EXPECT_EQ(folder.Read("Data/Animals.gls.backup"), "mine");
 }
 
+TEST_F(TrainerLockTest, TemporaryFilesOfTheProgramFolderItselfAreRemovedToo) {
+    // The analyzer's filter Wordlistmsk.msk lies in the program folder, not in Data.
+    folder.Write("Wordlistmsk.msk", "a\r\nthe\r\n");
+    folder.Write("Wordlistmsk.msk.kelto-tmp-x9Y8z7", "a\r\nan");
+    TrainerLock lock;
+    EXPECT_EQ(lock.Take(folder.Path()), Outcome::Held);
+    EXPECT_EQ(folder.Listing(), "Data\nWordlistmsk.msk\n");
+}
+
 TEST_F(TrainerLockTest, AKilledTrainerLeavesTheFolderFree) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);

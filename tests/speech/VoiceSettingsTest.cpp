@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace kelto {
 namespace {
 
@@ -25,6 +27,23 @@ TEST_F(VoiceSettingsTest, AnUnreadableFileGetsTheDefaultsWritten) {
     settings.Load(path);
     EXPECT_THAT(settings.Lines(), ElementsAre("-1", "160", "150", "500"));
     EXPECT_EQ(folder.Read("Voice.ini"), "-1\r\n160\r\n150\r\n500\r\n");
+}
+
+TEST_F(VoiceSettingsTest, AVoiceIniThatIsThereButCannotBeReadIsKeptAsItWas) {
+    // A link to the user's settings on a drive that is not there right now, and a link that
+    // cannot be followed: neither is replaced by the defaults, on loading nor on saving.
+    for (const char* target : {"/nonexistent-drive/Voice.ini", "Voice.ini"}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink(target, path);
+        VoiceSettings kept;
+        kept.Load(path);
+        EXPECT_THAT(kept.Lines(), ElementsAre("-1", "160", "150", "500"));
+        EXPECT_THROW(kept.Save(path, "1", "170", "140"), FileError);
+        ASSERT_TRUE(std::filesystem::is_symlink(path));
+        EXPECT_EQ(std::filesystem::read_symlink(path), target);
+        EXPECT_EQ(folder.Listing(), "Voice.ini\n");
+    }
 }
 
 TEST_F(VoiceSettingsTest, AFolderThatCannotBeWrittenStillGivesTheDefaults) {

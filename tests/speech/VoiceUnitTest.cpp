@@ -147,6 +147,18 @@ TEST_F(VoiceFormTest, MovingATrackBarChangesItsTextWhichClosingWrites) {
     EXPECT_EQ(folder.Read("Data/Voice.ini"), "0\r\n210\r\n90\r\n777\r\n");
 }
 
+TEST_F(VoiceFormTest, AVoiceIniThatCannotBeReadIsKeptAndClosingSaysSo) {
+    // The user's settings on a drive that is not there right now.
+    const std::string path = folder.File("Data/Voice.ini");
+    std::filesystem::create_symlink("/nonexistent-drive/Voice.ini", path);
+    Form().show();
+    Press("closeButton");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_THAT(prompts.Asked, ElementsAre("information: " + path +
+                                           " could not be read, so it is kept as it was."));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+}
+
 TEST_F(VoiceFormTest, TheTestButtonSpeaksTheTestTextSentenceBySentence) {
     Show(Form());
     DoubleClickVoice(0);

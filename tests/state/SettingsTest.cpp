@@ -69,6 +69,20 @@ TEST_F(SettingsTest, UnreadableFileGivesTheDefaultsWhichSaveByteExact) {
     EXPECT_EQ(Settings::FilePath("/opt/kelto"), "/opt/kelto/Data/Vocab.ini");
 }
 
+TEST_F(SettingsTest, AFileThatIsThereButCannotBeReadIsNotWrittenOver) {
+    // A link to the user's settings on a drive that is not there right now.
+    const std::string path = folder.File("Vocab.ini");
+    std::filesystem::create_symlink("/nonexistent-drive/Vocab.ini", path);
+    Settings settings;
+    EXPECT_FALSE(settings.LoadFromFile(path));
+    EXPECT_THROW(settings.SaveToFile(path), FileError);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    // The defaults it stands on may still go elsewhere.
+    settings.SaveToFile(folder.File("elsewhere.ini"));
+    EXPECT_EQ(folder.Read("elsewhere.ini"), kDefaultFile);
+    EXPECT_EQ(folder.Listing(), "Vocab.ini\nelsewhere.ini\n");
+}
+
 TEST_F(SettingsTest, ReadsLfAndCrLfLineEndsAndFillsMissingLinesFromTheDefaults) {
     const char* files[] = {"a\r\n\r\nc\r\n", "a\n\nc\n", "a\n\r\nc", "a\r\n\nc\r\n"};
     for (const char* bytes : files) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace kelto {
 namespace {
 
@@ -56,6 +58,26 @@ TEST(CatalogueTest, AnUnreadableFileLeavesNoNames) {
     Catalogue catalogue;
     EXPECT_FALSE(catalogue.LoadFromFile(folder.File("Vocab.lst")));
     EXPECT_TRUE(catalogue.Names().empty());
+}
+
+TEST(CatalogueTest, AFileThatIsThereButCannotBeReadIsNotWrittenOver) {
+    // A link to the user's catalogue on a drive that is not there right now: a new list or a
+    // deletion must not replace the names in it by the few the window shows.
+    TemporaryFolder folder;
+    const std::string path = folder.File("Vocab.lst");
+    std::filesystem::create_symlink("/nonexistent-drive/Vocab.lst", path);
+    Catalogue catalogue;
+    EXPECT_FALSE(catalogue.LoadFromFile(path));
+    catalogue.Add("Animals");
+    EXPECT_THROW(catalogue.SaveToFile(path), FileError);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(folder.Listing(), "Vocab.lst\n");
+    // A missing catalogue is simply written.
+    std::filesystem::remove(path);
+    EXPECT_FALSE(catalogue.LoadFromFile(path));
+    catalogue.Add("Animals");
+    catalogue.SaveToFile(path);
+    EXPECT_EQ(folder.Read("Vocab.lst"), "Animals\r\n");
 }
 
 TEST(CatalogueTest, AddedNamesTakeTheirSortedPlaceAndPrefixesAreFoundIgnoringCase) {

@@ -12,12 +12,14 @@
 
 namespace kelto {
 
-// A fresh folder under /tmp for one test, removed with everything in it afterwards. Fixture files
-// are written and read with plain streams, independent of the code under test.
+// A fresh folder under $TMPDIR (or /tmp) for one test, removed with everything in it afterwards.
+// Fixture files are written and read with plain streams, independent of the code under test.
 class TemporaryFolder {
 public:
     TemporaryFolder() {
-        std::string pattern = "/tmp/kelto-test-XXXXXX";
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern =
+            std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/kelto-test-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot create a temporary folder");
         path_ = pattern;
