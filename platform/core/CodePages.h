@@ -36,6 +36,9 @@ std::string FromUtf8(std::string_view utf8, const std::string& codePage);
 // Well-formed UTF-8 as RFC 3629 defines it: no overlong forms, surrogates or values above
 // U+10FFFF.
 bool IsValidUtf8(std::string_view text);
+// The text with every byte that starts no well-formed sequence replaced by U+FFFD, as a text
+// editor shows a damaged UTF-8 file.
+std::string RepairedUtf8(std::string_view text);
 bool IsPlainAscii(std::string_view text);
 
 } // namespace kelto

@@ -36,7 +36,9 @@ std::string TextInCodePage(std::string_view bytes, const std::string& codePage) 
 }
 
 std::string TextAsUtf8(std::string_view bytes) {
-    return TakeUtf8(bytes) || IsPlainAscii(bytes) ? std::string(bytes)
+    // A file marked as UTF-8 may still hold bytes that are not; they must not reach a window or
+    // an HTML page as they are.
+    return TakeUtf8(bytes) || IsPlainAscii(bytes) ? RepairedUtf8(bytes)
                                                   : ToUtf8(bytes, kProgramCodePage);
 }
 

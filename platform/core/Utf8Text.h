@@ -21,8 +21,8 @@ LinesFromText(std::string_view bytes, const std::function<std::string(std::strin
 std::string TextInCodePage(std::string_view bytes, const std::string& codePage);
 
 // The whole text in UTF-8, for showing: taken as it is when it is UTF-8 (its byte-order mark
-// dropped), converted from the program's code page (cp1251) otherwise, as a file made on
-// Windows is.
+// dropped; a malformed sequence in a marked file shown as U+FFFD), converted from the program's
+// code page (cp1251) otherwise, as a file made on Windows is.
 std::string TextAsUtf8(std::string_view bytes);
 
 // The lines of the text (CR LF or LF line ends) in the code pages of word=meaning lines: the
