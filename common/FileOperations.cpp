@@ -26,6 +26,12 @@ std::string WithoutTrailingSlashes(std::string path) {
     return path;
 }
 
+std::string WithTrailingSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
 bool CopyFileReplacing(const std::string& source, const std::string& target) {
     std::error_code error;
     if (!fs::is_regular_file(source, error))

@@ -11,6 +11,8 @@ bool IsTreePath(const std::string& path);
 
 // The path without the "/" at its end; the root stays "/".
 std::string WithoutTrailingSlashes(std::string path);
+// The folder as the engines take it, ending in "/".
+std::string WithTrailingSlash(std::string folder);
 
 // Copies source over target through a temporary file beside target that is renamed into place,
 // keeping source's permissions. False when nothing was copied; target is then as it was.

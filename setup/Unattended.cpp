@@ -1,5 +1,6 @@
 #include "setup/Unattended.h"
 
+#include "common/FileOperations.h"
 #include "common/PrintedProgress.h"
 #include "setup/InstallEngine.h"
 
@@ -11,9 +12,7 @@ namespace kelto {
 
 int RunUnattendedSetup(const std::string& installerFolder, std::optional<std::string> language,
                        std::optional<std::string> dest, bool replace) {
-    std::string folder = installerFolder;
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
+    const std::string folder = WithTrailingSlash(installerFolder);
     InstallEngine engine(folder, SystemServices::Real());
     if (!engine.HasScript()) {
         std::cerr << "Setup: there is no install script setup.ini in " << folder << "\n";

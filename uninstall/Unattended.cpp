@@ -1,5 +1,6 @@
 #include "uninstall/Unattended.h"
 
+#include "common/FileOperations.h"
 #include "common/PrintedProgress.h"
 #include "uninstall/UninstallEngine.h"
 
@@ -8,9 +9,7 @@
 namespace kelto {
 
 int RunUnattendedUninstall(const std::string& uninstallerFolder, const std::string& executable) {
-    std::string folder = uninstallerFolder;
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
+    const std::string folder = WithTrailingSlash(uninstallerFolder);
     UninstallEngine engine(folder, executable, SystemServices::Real());
     // Without a log there is nothing to undo, and the program would only delete itself.
     if (!engine.HasLog()) {
