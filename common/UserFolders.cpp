@@ -1,4 +1,4 @@
-#include "common/SpecialFolders.h"
+#include "common/UserFolders.h"
 
 #include "common/FileOperations.h"
 #include "platform/core/AtomicFile.h"
@@ -66,7 +66,7 @@ EnvironmentLookup ProcessEnvironment() {
     };
 }
 
-SpecialFolders SpecialFolders::From(const EnvironmentLookup& environment) {
+UserFolders UserFolders::From(const EnvironmentLookup& environment) {
     const std::string home = AbsoluteFolder(environment, "HOME");
     std::string dataHome = AbsoluteFolder(environment, "XDG_DATA_HOME");
     if (dataHome.empty())
@@ -80,7 +80,7 @@ SpecialFolders SpecialFolders::From(const EnvironmentLookup& environment) {
     if (temp.back() != '/')
         temp += '/';
 
-    SpecialFolders folders;
+    UserFolders folders;
     folders.Desktop = UserDirectory(configHome, home, "XDG_DESKTOP_DIR");
     if (folders.Desktop.empty())
         folders.Desktop = Below(home, "Desktop");

@@ -15,7 +15,7 @@ EnvironmentLookup ProcessEnvironment();
 // counterparts of the Windows special folders. A folder without an equivalent, or one that
 // needs a home that is not known, is the empty text. Folders come without a trailing "/";
 // Temp carries one.
-struct SpecialFolders {
+struct UserFolders {
     std::string Desktop;
     std::string Programs;
     std::string MyDocs;
@@ -37,8 +37,8 @@ struct SpecialFolders {
 
     // From HOME, TMPDIR, XDG_DATA_HOME, XDG_CONFIG_HOME and the user-dirs.dirs file of the
     // configuration folder.
-    static SpecialFolders From(const EnvironmentLookup& environment);
-    static SpecialFolders FromEnvironment() { return From(ProcessEnvironment()); }
+    static UserFolders From(const EnvironmentLookup& environment);
+    static UserFolders FromEnvironment() { return From(ProcessEnvironment()); }
 };
 
 } // namespace kelto

@@ -99,7 +99,7 @@ bool IsRealFolder(const fs::directory_entry& entry) {
 } // namespace
 
 InstallEngine::InstallEngine(std::string installerFolder, SystemServices services,
-                             SpecialFolders folders)
+                             UserFolders folders)
     : installerFolder_(std::move(installerFolder)), services_(std::move(services)),
       folders_(std::move(folders)) {
     const IniFile script = Script();

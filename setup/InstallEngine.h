@@ -2,8 +2,8 @@
 
 #include "common/IniFile.h"
 #include "common/InstallProgress.h"
-#include "common/SpecialFolders.h"
 #include "common/SystemServices.h"
+#include "common/UserFolders.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +20,7 @@ class InstallEngine {
 public:
     // installerFolder ends in "/".
     InstallEngine(std::string installerFolder, SystemServices services,
-                  SpecialFolders folders = SpecialFolders::FromEnvironment());
+                  UserFolders folders = UserFolders::FromEnvironment());
 
     const std::string& InstallerFolder() const { return installerFolder_; }
     bool HasScript() const;
@@ -102,7 +102,7 @@ private:
 
     std::string installerFolder_;
     SystemServices services_;
-    SpecialFolders folders_;
+    UserFolders folders_;
     std::string windowName_;
     std::string appName_;
     std::string linkText_;

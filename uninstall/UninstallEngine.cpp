@@ -41,7 +41,7 @@ void RemoveLoggedFile(const std::string& path) {
 } // namespace
 
 UninstallEngine::UninstallEngine(std::string uninstallerFolder, std::string executable,
-                                 SystemServices services, SpecialFolders folders)
+                                 SystemServices services, UserFolders folders)
     : uninstallerFolder_(std::move(uninstallerFolder)), executable_(std::move(executable)),
       services_(std::move(services)), folders_(std::move(folders)),
       log_(LogPath(uninstallerFolder_)) {

@@ -2,8 +2,8 @@
 
 #include "common/IniFile.h"
 #include "common/InstallProgress.h"
-#include "common/SpecialFolders.h"
 #include "common/SystemServices.h"
+#include "common/UserFolders.h"
 
 #include <array>
 #include <string>
@@ -17,7 +17,7 @@ class UninstallEngine {
 public:
     // uninstallerFolder ends in "/"; executable is the running program's own file.
     UninstallEngine(std::string uninstallerFolder, std::string executable, SystemServices services,
-                    SpecialFolders folders = SpecialFolders::FromEnvironment());
+                    UserFolders folders = UserFolders::FromEnvironment());
 
     bool HasLog() const;
     const std::string& AppName() const { return appName_; }
@@ -38,7 +38,7 @@ private:
     std::string uninstallerFolder_;
     std::string executable_;
     SystemServices services_;
-    SpecialFolders folders_;
+    UserFolders folders_;
     IniFile log_;
     std::string appName_;
     std::array<std::string, 6> texts_;

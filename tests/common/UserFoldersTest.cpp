@@ -1,4 +1,4 @@
-#include "common/SpecialFolders.h"
+#include "common/UserFolders.h"
 
 #include "tests/support/TemporaryFolder.h"
 
@@ -21,8 +21,8 @@ EnvironmentLookup Table(std::map<std::string, std::string> variables) {
     };
 }
 
-TEST(SpecialFoldersTest, AHomeAloneGivesTheUsualFolders) {
-    const SpecialFolders folders = SpecialFolders::From(Table({{"HOME", "/home/ann/"}}));
+TEST(UserFoldersTest, AHomeAloneGivesTheUsualFolders) {
+    const UserFolders folders = UserFolders::From(Table({{"HOME", "/home/ann/"}}));
     EXPECT_EQ(folders.Desktop, "/home/ann/Desktop");
     EXPECT_EQ(folders.Programs, "/home/ann/.local/share/applications");
     EXPECT_EQ(folders.StartMenu, "/home/ann/.local/share/applications");
@@ -41,17 +41,16 @@ TEST(SpecialFoldersTest, AHomeAloneGivesTheUsualFolders) {
     EXPECT_EQ(folders.Windows, "");
 }
 
-TEST(SpecialFoldersTest, XdgVariablesAndTheUserDirsFileWin) {
+TEST(UserFoldersTest, XdgVariablesAndTheUserDirsFileWin) {
     TemporaryFolder folder;
     fs::create_directories(folder.File("config"));
     folder.Write("config/user-dirs.dirs", "# written by xdg-user-dirs-update\n"
                                           "XDG_DESKTOP_DIR=\"$HOME/Arbeitsfläche\"\n"
                                           "XDG_DOCUMENTS_DIR=\"/data/docs/\"\n");
-    const SpecialFolders folders =
-        SpecialFolders::From(Table({{"HOME", "/home/ann"},
-                                    {"XDG_CONFIG_HOME", folder.File("config")},
-                                    {"XDG_DATA_HOME", "/data/share"},
-                                    {"TMPDIR", "/var/tmp"}}));
+    const UserFolders folders = UserFolders::From(Table({{"HOME", "/home/ann"},
+                                                         {"XDG_CONFIG_HOME", folder.File("config")},
+                                                         {"XDG_DATA_HOME", "/data/share"},
+                                                         {"TMPDIR", "/var/tmp"}}));
     EXPECT_EQ(folders.Desktop, "/home/ann/Arbeitsfläche");
     EXPECT_EQ(folders.MyDocs, "/data/docs");
     EXPECT_EQ(folders.Programs, "/data/share/applications");
@@ -61,10 +60,10 @@ TEST(SpecialFoldersTest, XdgVariablesAndTheUserDirsFileWin) {
     EXPECT_EQ(folders.Temp, "/var/tmp/");
 }
 
-TEST(SpecialFoldersTest, WithoutAHomeTheFoldersThatNeedItAreEmpty) {
+TEST(UserFoldersTest, WithoutAHomeTheFoldersThatNeedItAreEmpty) {
     // Relative XDG paths do not count, as the XDG rules say.
-    const SpecialFolders folders =
-        SpecialFolders::From(Table({{"XDG_DATA_HOME", "share"}, {"TMPDIR", ""}}));
+    const UserFolders folders =
+        UserFolders::From(Table({{"XDG_DATA_HOME", "share"}, {"TMPDIR", ""}}));
     for (const std::string* path :
          {&folders.Desktop, &folders.Programs, &folders.MyDocs, &folders.Startup,
           &folders.StartMenu, &folders.Fonts, &folders.AppData, &folders.System, &folders.Common,

@@ -121,14 +121,13 @@ protected:
         if (!form) {
             const std::string home = folder.File("home");
             const std::string temp = folder.File("tmp");
-            const SpecialFolders folders =
-                SpecialFolders::From([home, temp](std::string_view name) {
-                    if (name == "HOME")
-                        return std::optional<std::string>(home);
-                    if (name == "TMPDIR")
-                        return std::optional<std::string>(temp);
-                    return std::optional<std::string>();
-                });
+            const UserFolders folders = UserFolders::From([home, temp](std::string_view name) {
+                if (name == "HOME")
+                    return std::optional<std::string>(home);
+                if (name == "TMPDIR")
+                    return std::optional<std::string>(temp);
+                return std::optional<std::string>();
+            });
             engine = std::make_unique<InstallEngine>(Installer(), system.Services(), folders);
             form = std::make_unique<TSetupForm>(*engine, system.Services(), prompts);
             form->show();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SpecialFolders.h"
+#include "common/UserFolders.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
@@ -18,7 +18,7 @@ public:
             std::filesystem::create_directories(Root.File(sub));
         const std::map<std::string, std::string> variables = {{"HOME", Root.File("home")},
                                                               {"TMPDIR", Root.File("tmp")}};
-        Folders = SpecialFolders::From([variables](std::string_view name) {
+        Folders = UserFolders::From([variables](std::string_view name) {
             const auto found = variables.find(std::string(name));
             return found == variables.end() ? std::nullopt
                                             : std::optional<std::string>(found->second);
@@ -36,7 +36,7 @@ public:
     }
 
     TemporaryFolder Root;
-    SpecialFolders Folders;
+    UserFolders Folders;
 };
 
 } // namespace kelto

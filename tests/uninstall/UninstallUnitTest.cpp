@@ -1,7 +1,7 @@
 #include "uninstall/UninstallUnit.h"
 
 #include "common/FileRegistry.h"
-#include "common/SpecialFolders.h"
+#include "common/UserFolders.h"
 #include "platform/core/ScriptedPrompts.h"
 #include "platform/ui/InstallerLook.h"
 #include "tests/support/QtPrinters.h"
@@ -30,7 +30,7 @@ class UninstallUnitTest : public testing::Test {
 protected:
     UninstallUnitTest()
         : home(folder.File("home")), dest(folder.File("dest")),
-          folders(SpecialFolders::From([this](std::string_view name) {
+          folders(UserFolders::From([this](std::string_view name) {
               return name == "HOME" ? std::optional<std::string>(home) : std::nullopt;
           })) {
         fs::create_directories(dest + "/Data");
@@ -81,7 +81,7 @@ protected:
     TemporaryFolder folder;
     std::string home;
     std::string dest;
-    SpecialFolders folders;
+    UserFolders folders;
     ScriptedPrompts prompts;
     std::unique_ptr<UninstallEngine> engine;
     std::unique_ptr<TUninstallForm> form;
